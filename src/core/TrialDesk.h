@@ -1,0 +1,17 @@
+#pragma once
+
+class Json;
+
+/// The trial, as the core sees it. A desk answers through the reply router before it returns, or not at all.
+class TrialDesk
+{
+public:
+    virtual ~TrialDesk() = default;
+
+    virtual void answerBanker(int code, const Json &request) = 0;
+    virtual void answerPlayer(int code, const Json &request) = 0;
+    /// The total of the pool that the trial banker's room has just loaded.
+    virtual void reportPoolTotal(double total) = 0;
+    /// Stops the round engine, if one runs, and drops the trial's accounts.
+    virtual void clear() = 0;
+};
