@@ -1,0 +1,7 @@
+import QtQuick
+import Marivend.Kit
+
+// The gold button of a bar.
+SkinnedButton {
+    skin: Skins.btnSkin2
+}

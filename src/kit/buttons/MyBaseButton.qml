@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Templates as T
+import Marivend.Kit
+
+// A picture button: a name of assets/art for each state of the pointer, and grey while disabled.
+// A state without a picture of its own shows the nearest one.
+T.Button {
+    id: root
+
+    property string upState
+    property string overState
+    property string downState
+    // Replaces the pictures' colours, for icons.
+    property color tint: "transparent"
+    readonly property string nowState: (down && downState) || (hovered && overState) || upState || overState || downState
+
+    focusPolicy: Qt.NoFocus
+    hoverEnabled: overState !== ""
+
+    contentItem: Art {
+        name: root.nowState
+        tint: root.tint
+        grey: !root.enabled
+    }
+}

@@ -1,0 +1,61 @@
+#include "kit/graphics/ArtProvider.h"
+
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <span>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+/// Each channel becomes a quarter of the sum of the three, which also dims.
+void turnGrey(QImage &image)
+{
+    const std::span pixels(reinterpret_cast<QRgb *>(image.bits()), image.sizeInBytes() / sizeof(QRgb));
+    for (QRgb &pixel : pixels) {
+        const int grey = (qRed(pixel) + qGreen(pixel) + qBlue(pixel)) / 4;
+        pixel = qRgba(grey, grey, grey, qAlpha(pixel));
+    }
+}
+
+void tint(QImage &image, const QColor &color)
+{
+    QPainter painter(&image);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceIn);
+    painter.fillRect(image.rect(), color);
+}
+
+} // namespace
+
+ArtProvider::ArtProvider()
+    : QQuickImageProvider(Image)
+{}
+
+QImage ArtProvider::render(const QString &name, QSize size)
+{
+    QSvgRenderer renderer(u":/art/%1.svg"_s.arg(name));
+    if (!renderer.isValid())
+        return {};
+
+    // Backdrops have no alpha, which lets the renderer copy them in place of blending.
+    const bool opaque = name.startsWith(u"backdrop/");
+    QImage image(size.isEmpty() ? renderer.defaultSize() : size,
+                 opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
+    image.fill(opaque ? Qt::black : Qt::transparent);
+    QPainter painter(&image);
+    renderer.render(&painter);
+    return image;
+}
+
+QImage ArtProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
+{
+    QImage image = render(id.section(u'?', 0, 0), requestedSize);
+    if (const QString treatment = id.section(u'?', 1); treatment == u"grey")
+        turnGrey(image);
+    else if (!treatment.isEmpty() && !image.isNull())
+        tint(image, QColor(u'#' + treatment));
+    if (size)
+        *size = image.size();
+    return image;
+}

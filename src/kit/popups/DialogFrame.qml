@@ -1,0 +1,42 @@
+import QtQuick
+import Marivend.Kit
+
+// The root of a dialog's form. Its children stand in the panel's column: give them `Layout.fillWidth`.
+PhoneView {
+    id: root
+
+    required property BasePopWin dialog
+    default property alias content: panel.content
+    property alias title: panel.title
+    readonly property alias panel: panel
+
+    onVisibleChanged: if (visible) entrance.restart()
+
+    children: [
+        Rectangle {
+            objectName: "dim"
+            // A little beyond the canvas, whose size is rounded down.
+            anchors { fill: parent; margins: -2 }
+            color: root.dialog.modal ? Theme.dialogDim : "transparent"
+
+            InputShield {}
+        },
+        PopWinSkin {
+            id: panel
+
+            objectName: "panel"
+            x: Math.round((root.width - width) / 2)
+            y: Math.max(Theme.margin, Math.round((root.height - height) / 2))
+
+            NumberAnimation on scale {
+                id: entrance
+
+                from: 0.92
+                to: 1
+                duration: Theme.quick
+                easing.type: Easing.OutCubic
+            }
+        },
+        InputShield { visible: !root.dialog.acceptsInput }
+    ]
+}

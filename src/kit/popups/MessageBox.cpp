@@ -1,0 +1,53 @@
+#include "kit/popups/MessageBox.h"
+
+using namespace Qt::StringLiterals;
+
+MessageBox *MessageBox::show(Context &context, Type type, const QString &title, const QString &text)
+{
+    return show(context, type, title, Html::escaped(text));
+}
+
+MessageBox *MessageBox::show(Context &context, Type type, const QString &title, const Html &message)
+{
+    return context.open<MessageBox>(type, title, message).get();
+}
+
+MessageBox::MessageBox(Context &context, Type type, QString title, Html message)
+    : PopWin(context)
+    , m_type(type)
+    , m_title(std::move(title))
+    , m_message(std::move(message))
+    , m_acceptCaption(type == Type::YESNO ? u"是"_s : u"确定"_s)
+    , m_rejectCaption(type == Type::YESNO ? u"否"_s : u"取消"_s)
+{}
+
+bool MessageBox::centred() const
+{
+    constexpr qsizetype shortestLeftAligned = 20;
+    return m_message.plainText().size() < shortestLeftAligned;
+}
+
+void MessageBox::setCaptions(const QString &accept, const QString &reject)
+{
+    m_acceptCaption = accept;
+    m_rejectCaption = reject;
+    emit captionsChanged();
+}
+
+void MessageBox::accept()
+{
+    if (m_type == Type::YESNO)
+        emit messageBoxYES();
+    else
+        emit messageBoxOK();
+    close();
+}
+
+void MessageBox::reject()
+{
+    if (m_type == Type::YESNO)
+        emit messageBoxNO();
+    else
+        emit messageBoxCANCEL();
+    close();
+}

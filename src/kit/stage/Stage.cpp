@@ -1,0 +1,120 @@
+#include "kit/stage/Stage.h"
+
+#include "kit/graphics/ArtProvider.h"
+#include "kit/stage/Screen.h"
+#include "kit/stage/Ui.h"
+
+#include <QDir>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+QUrl findForm(const QMetaObject *type)
+{
+    const QDir modules(u":/qt/qml/Marivend"_s);
+    for (; type; type = type->superClass()) {
+        for (const QString &module : modules.entryList(QDir::Dirs)) {
+            const QString path = modules.filePath(u"%1/%2Form.qml"_s.arg(module, QLatin1StringView(type->className())));
+            if (QFile::exists(path))
+                return {u"qrc"_s + path};
+        }
+    }
+    return {};
+}
+
+} // namespace
+
+Stage::Stage(Clock &clock, SoundFactory &sounds)
+    : m_engine(std::make_unique<QQmlEngine>())
+    , m_window(std::make_unique<QQuickWindow>())
+    , m_deletion(clock)
+{
+    m_engine->addImportPath(u":/qt/qml"_s);
+    m_engine->addImageProvider(u"art"_s, new ArtProvider);
+    Ui::install(*m_engine, *m_window, sounds);
+
+    m_window->setColor(Qt::black);
+    m_window->installEventFilter(this);
+    for (QQuickItem *&item : m_layers) {
+        item = new QQuickItem(m_window->contentItem());
+        const auto followWindow = [this, item] { item->setSize(m_window->size()); };
+        connect(m_window.get(), &QWindow::widthChanged, item, followWindow);
+        connect(m_window.get(), &QWindow::heightChanged, item, followWindow);
+    }
+}
+
+Stage::~Stage()
+{
+    deleteRetired();
+}
+
+std::unique_ptr<QQuickItem> Stage::makeForm(Screen &screen, QQuickItem &host)
+{
+    QQmlComponent &component = formOf(screen.metaObject());
+    const QVariantMap properties{{u"view"_s, QVariant::fromValue(&screen)}, {u"parent"_s, QVariant::fromValue(&host)}};
+    std::unique_ptr<QQuickItem> form(qobject_cast<QQuickItem *>(component.createWithInitialProperties(properties)));
+    if (!form) // The forms are compiled in, so this is a broken build or installation.
+        qFatal("Cannot load the form of %s: %s", screen.metaObject()->className(), qPrintable(component.errorString()));
+    if (form->objectName().isEmpty())
+        form->setObjectName(screen.metaObject()->className());
+    return form;
+}
+
+void Stage::retire(std::unique_ptr<Screen> screen)
+{
+    screen->m_clock.halt();
+    m_retired.push_back(std::move(screen));
+    m_deletion.start(0ms, [this] { deleteRetired(); });
+}
+
+void Stage::deleteRetired()
+{
+    // Deleting a screen may retire the dialogs that it kept.
+    while (!m_retired.empty()) {
+        const std::unique_ptr<Screen> screen = std::move(m_retired.front());
+        m_retired.pop_front();
+        // The form goes first, so that none of its bindings ever sees half a screen.
+        screen->m_form.reset();
+    }
+}
+
+void Stage::clearFocus()
+{
+    layer(Layer::Backdrop).forceActiveFocus();
+}
+
+void Stage::clearFocusWithin(const QQuickItem &item)
+{
+    const QQuickItem *focused = m_window->activeFocusItem();
+    if (focused == &item || item.isAncestorOf(focused))
+        clearFocus();
+}
+
+bool Stage::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress && event->type() != QEvent::KeyRelease)
+        return QObject::eventFilter(watched, event);
+
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
+        return false;
+    if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
+        emit backKeyPressed();
+    // Accepted, or a phone would take the key as its own and leave the application.
+    event->accept();
+    return true;
+}
+
+QQmlComponent &Stage::formOf(const QMetaObject *type)
+{
+    QQmlComponent *&component = m_forms[type];
+    if (!component)
+        component = new QQmlComponent(m_engine.get(), findForm(type), m_engine.get());
+    return *component;
+}
