@@ -1,0 +1,98 @@
+#include "app/Marivend.h"
+#include "app/Settings.h"
+#include "kit/graphics/ArtProvider.h"
+#include "kit/graphics/AutoUtils.h"
+#include "platform/system/SystemPlatform.h"
+
+#include <QCommandLineParser>
+#include <QDir>
+#include <QGuiApplication>
+#include <QQuickWindow>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Launch
+{
+    Config config;
+    std::optional<QSize> size;
+};
+
+[[noreturn]] void refuse(const QString &reason)
+{
+    fprintf(stderr, "marivend: %s\n", qUtf8Printable(reason));
+    std::exit(EXIT_FAILURE);
+}
+
+/// Under an application of its own, so that help, version and mistakes need no display.
+Launch readCommandLine(int argc, char **argv)
+{
+    const QCoreApplication application(argc, argv);
+    const QCommandLineOption config(
+        u"config"_s, u"Read the settings from <file> in place of %1."_s.arg(Settings::defaultPath()), u"file"_s);
+    const QCommandLineOption size(u"size"_s, u"Open the window at this size, such as 640x960."_s, u"WxH"_s);
+
+    QCommandLineParser parser;
+    parser.setApplicationDescription(u"The client of a dice game played in rooms."_s);
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOptions({config, size});
+    parser.process(application);
+    if (!parser.positionalArguments().isEmpty())
+        refuse(u"unexpected argument \"%1\""_s.arg(parser.positionalArguments().constFirst()));
+
+    Launch launch;
+    if (parser.isSet(config) || QFile::exists(Settings::defaultPath())) {
+        const auto result = Settings::load(parser.isSet(config) ? parser.value(config) : Settings::defaultPath());
+        if (const auto *mistake = std::get_if<Settings::Mistake>(&result))
+            refuse(mistake->message);
+        launch.config = *std::get_if<Config>(&result);
+    }
+    launch.size = Settings::parseSize(parser.value(size));
+    if (parser.isSet(size) && !launch.size)
+        refuse(u"--size must be WxH, with each side from 160 to 8192"_s);
+    return launch;
+}
+
+/// Without a GPU, Qt's own rasteriser starts in half the time and a third of the memory of emulated OpenGL.
+void chooseRenderer()
+{
+#if defined(Q_OS_LINUX) && !defined(Q_OS_ANDROID)
+    const bool hasGpu =
+        !QDir(u"/dev/dri"_s).entryList({u"renderD*"_s}, QDir::System).isEmpty() || QFile::exists(u"/dev/nvidia0"_s);
+    if (!hasGpu && !qEnvironmentVariableIsSet("QT_QUICK_BACKEND") && !qEnvironmentVariableIsSet("QSG_RHI_BACKEND"))
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+#endif
+}
+
+/// The design size, or as much of it as the screen holds.
+QSize fittingSize(const QScreen &screen)
+{
+    const QSize room = screen.availableSize() * 0.92;
+    return AutoUtils::designSize.scaled(AutoUtils::designSize.boundedTo(room), Qt::KeepAspectRatio);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(u"marivend"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(MARIVEND_VERSION));
+    const Launch launch = readCommandLine(argc, argv);
+
+    chooseRenderer();
+    const QGuiApplication application(argc, argv);
+    QGuiApplication::setDesktopFileName(u"marivend"_s);
+
+    SystemPlatform platform;
+    Marivend marivend(platform.services(), launch.config, CookieUtil::defaultPath());
+    QQuickWindow &window = marivend.window();
+    window.setTitle(u"鱼虾蟹 Marivend"_s);
+    window.setIcon(QPixmap::fromImage(ArtProvider::render(u"app/marivend"_s, {64, 64})));
+    window.setMinimumSize({160, 160});
+    window.resize(launch.size.value_or(fittingSize(*window.screen())));
+    marivend.start();
+    return QGuiApplication::exec();
+}
