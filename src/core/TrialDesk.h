@@ -6,6 +6,9 @@ class Json;
 class TrialDesk
 {
 public:
+    /// The bus code that tells of an accepted top-up, which the account already holds. Data: the points added.
+    static constexpr int limit = 1000015;
+
     virtual ~TrialDesk() = default;
 
     virtual void answerBanker(int code, const Json &request) = 0;
