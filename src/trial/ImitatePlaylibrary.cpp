@@ -17,6 +17,8 @@ ImitatePlaylibrary::ImitatePlaylibrary(Core &core, ImitateJOIN &shared)
 
 QJsonObject ImitatePlaylibrary::login()
 {
+    // The balance lives in memory alone, so nothing is carried from one run to the next.
+    m_core.store.setValue(StoreKey::keepData, QJsonValue());
     m_shared.loginGg = m_shared.gg;
     const QJsonObject account{{"id", 45},
                               {"un", u"游客"_s},
