@@ -26,6 +26,7 @@ QtObject {
     readonly property color ivoryLine: "#C9A45C"
     readonly property color grid: "#80166E83"
     readonly property color halo: "#FFD65A"
+    readonly property color lastTicks: "#F0533A"
     readonly property color stateGlow: "#A65F10"
     readonly property color shade: "#59000000"
     readonly property color strip: "#B304222A"
