@@ -1,0 +1,143 @@
+#include "screens/admin/AddChildMemberWin.h"
+
+#include "core/Core.h"
+#include "core/protocol/Errors.h"
+#include "core/util/NumberUtil.h"
+#include "kit/Routes.h"
+#include "platform/Random.h"
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr Milliseconds successPause = 500ms;
+constexpr int shortestAccount = 2;
+constexpr int longestAccount = 8;
+constexpr int shortestPassword = 6;
+constexpr int longestPassword = 12;
+
+/// One or two letters or digits, then four digits.
+QString randomAccount(Random &random)
+{
+    constexpr int base = 36;
+    const QString head = QString::number(random.below(base * base), base);
+    return head + NumberUtil::formatNumber(random.below(9999), 4);
+}
+
+QString randomPassword(Random &random)
+{
+    return NumberUtil::formatNumber(random.below(1'000'000), shortestPassword);
+}
+
+double numberOf(const InputField &input, double fallback)
+{
+    const double number = NumberUtil::parse(input.text());
+    return std::isnan(number) ? fallback : number;
+}
+
+} // namespace
+
+AddChildMemberWin::AddChildMemberWin(Context &context, Mode mode, Task addedCallFun)
+    : BasePopWin(context)
+    , m_addedCallFun(std::move(addedCallFun))
+{
+    connect(&m_gg, &InputField::textChanged, this, &AddChildMemberWin::showCreditLeft);
+    showCreditLeft();
+    if (mode == Mode::Quick)
+        registerQuick();
+}
+
+void AddChildMemberWin::commandInit()
+{
+    commandChannel().addCommand(CommandOfMember::ADD_PLAYER, this, &AddChildMemberWin::ADD_PLAYER);
+    if (core().store.setOnce(StoreKey::bankerAddChildMemberFirst))
+        routes().openGuide(Route::Guide::BankerAddChildMember);
+}
+
+void AddChildMemberWin::registerQuick()
+{
+    Random &random = core().platform.random;
+    const QString &configured = core().config.defaultMemberPassword;
+    m_un.setText(randomAccount(random));
+    m_ps.setText(configured.isEmpty() ? randomPassword(random) : configured);
+}
+
+void AddChildMemberWin::confirm()
+{
+    const Player request = member();
+    showError(check(request));
+    if (message().isEmpty())
+        core().serverMember.addPlay(request);
+}
+
+Player AddChildMemberWin::member() const
+{
+    Player member;
+    member.un = m_un.text();
+    member.nn = m_nn.isEmpty() ? member.un : m_nn.text();
+    member.ps = m_ps.text();
+    member.gg = numberOf(m_gg, defaultCredit);
+    member.sbs = numberOf(m_sbs, defaultLeastBet);
+    member.sbb = numberOf(m_sbb, defaultGreatestBet);
+    member.mbs = numberOf(m_mbs, defaultLeastBet);
+    member.mbb = numberOf(m_mbb, defaultGreatestBet);
+    return member;
+}
+
+double AddChildMemberWin::creditLeftAfter(const Player &member) const
+{
+    return NumberUtil::roundToCents(core().session.player.freeCredit() - member.gg);
+}
+
+QString AddChildMemberWin::check(const Player &member) const
+{
+    if (member.un.size() < shortestAccount)
+        return u"账号长度不够！"_s;
+    if (member.un.size() > longestAccount)
+        return u"账号长度过长！"_s;
+    if (member.ps.size() < shortestPassword)
+        return u"密码长度不够！"_s;
+    if (member.ps.size() > longestPassword)
+        return u"密码长度过长！"_s;
+    if (member.sbs > member.sbb)
+        return u"单一最小下分不能大于最大下分！"_s;
+    if (member.mbs > member.mbb)
+        return u"串Q最小下分不能大于最大下分！"_s;
+    if (creditLeftAfter(member) < 0)
+        return u"您的信用余额不足！"_s;
+    return {};
+}
+
+void AddChildMemberWin::showCreditLeft()
+{
+    const double left = creditLeftAfter(member());
+    const QString text = u"剩余分数："_s + NumberUtil::decimalText(std::trunc(left));
+    if (left < 0)
+        showError(text);
+    else
+        showSuccess(text);
+}
+
+void AddChildMemberWin::ADD_PLAYER(const Json &reply)
+{
+    if (reply.succeeded()) {
+        core().session.player.setValue(reply);
+        showSuccess(u"注册成功！"_s);
+        m_addedCallFun();
+        delayClose(successPause);
+        return;
+    }
+    switch (reply.failureCode()) {
+    case PlayerError::HAVE_SAME_USERNAME:
+        return showError(u"存在相同的用户名!"_s);
+    case PlayerError::OUT_ADD_PLAYER_SIZE:
+        return showError(u"超过人数限制,请反馈给客服！"_s);
+    case PlayerError::OVER_MAX_GIVE_GOLD:
+        return showError(u"信用分数不足!"_s);
+    default:
+        break;
+    }
+}

@@ -1,0 +1,76 @@
+import QtQuick
+import QtQuick.Layouts
+import Marivend.Kit
+import Marivend.Admin
+
+ViewFrame {
+    id: root
+
+    required property BankerYingKuiView view
+
+    objectName: "BankerYingKuiView"
+    page: view
+    title: "盈亏状况"
+
+    ColumnLayout {
+        objectName: "cpn_body"
+        anchors.fill: parent
+        spacing: 12
+
+        LacquerPanel {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.preferredHeight: 300
+
+            Column {
+                anchors.centerIn: parent
+                width: parent.width - 96
+                spacing: Theme.gap
+
+                Icon {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    size: 64
+                    icon: "crown"
+                    tint: Theme.state
+                }
+                Title {
+                    width: parent.width
+                    text: "房主盈亏"
+                }
+                IvoryTile {
+                    width: parent.width
+                    height: 116
+                    hairline: Theme.ivoryLine
+
+                    InkLabel {
+                        objectName: "lbl_zhuangKuang"
+                        anchors { fill: parent; leftMargin: 24; rightMargin: 24; bottomMargin: Theme.gap }
+                        text: root.view.zhuangKuang.text
+                        color: Theme.amountColor(root.view.zhuangKuang.value, Theme.ink)
+                        font { pixelSize: 60; bold: true }
+                        horizontalAlignment: Text.AlignHCenter
+                    }
+                }
+            }
+        }
+        RowLayout {
+            spacing: 12
+            Layout.preferredHeight: 464
+
+            YingKuiCard {
+                title: "赢分玩家"
+                count { objectName: "lbl_zhengHuiYuan"; text: root.view.zhengHuiYuan }
+                sum { objectName: "lbl_zhengZiCan"; text: root.view.zhengZiCan.text }
+                sign: root.view.zhengZiCan.value
+                button { objectName: "btn_win"; onClicked: root.view.showWinners() }
+            }
+            YingKuiCard {
+                title: "输分玩家"
+                count { objectName: "lbl_fuHuiYuan"; text: root.view.fuHuiYuan }
+                sum { objectName: "lbl_fuZiCan"; text: root.view.fuZiCan.text }
+                sign: root.view.fuZiCan.value
+                button { objectName: "btn_lost"; onClicked: root.view.showLosers() }
+            }
+        }
+    }
+}

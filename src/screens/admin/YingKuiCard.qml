@@ -1,0 +1,82 @@
+import QtQuick
+import QtQuick.Layouts
+import Marivend.Kit
+
+// One side of the overview: how many members are on it, their sum, and the way to their list.
+Well {
+    id: root
+
+    required property string title
+    required property real sign
+    readonly property alias count: countLabel
+    readonly property alias sum: sumLabel
+    readonly property alias button: listButton
+
+    Layout.fillWidth: true
+    Layout.fillHeight: true
+
+    Plate {
+        id: header
+
+        x: 1.5
+        y: 1.5
+        width: root.width - 3
+        height: 62
+        fill: Theme.jade
+        radius: Theme.radius - 1
+        squareBottom: true
+
+        MyLabel {
+            anchors.centerIn: parent
+            text: root.title
+            color: Theme.state
+            font { pixelSize: Theme.buttonSize; bold: true }
+        }
+        Rectangle {
+            anchors.bottom: parent.bottom
+            width: parent.width
+            height: 1.5
+            color: Theme.hairline
+        }
+    }
+    ColumnLayout {
+        anchors { fill: parent; margins: 20; topMargin: header.height + Theme.gap }
+        spacing: 0
+
+        Caption { text: "人数" }
+        Figure { id: countLabel; color: Theme.state }
+        Rectangle {
+            color: Theme.grid
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+        }
+        Caption { text: "合计分数" }
+        Figure { id: sumLabel; color: Qt.lighter(Theme.amountColor(root.sign, Theme.soft), 1.25) }
+        BtnSkin6 {
+            id: listButton
+
+            text: "查看名单"
+            Layout.fillWidth: true
+            Accessible.name: "查看" + root.title
+        }
+    }
+
+    // A caption and its figure share the spare height above and below them, and so stay together.
+    component Caption: MyLabel {
+        color: Theme.soft
+        font.pixelSize: Theme.bodySize
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignBottom
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+    }
+
+    component Figure: MyLabel {
+        font { pixelSize: 46; bold: true }
+        horizontalAlignment: Text.AlignHCenter
+        verticalAlignment: Text.AlignTop
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.preferredHeight: 60
+    }
+}
