@@ -19,6 +19,7 @@ T.Button {
 
     contentItem: Art {
         name: root.nowState
+        drawnSize: Qt.size(root.availableWidth, root.availableHeight)
         tint: root.tint
         grey: !root.enabled
     }

@@ -6,7 +6,8 @@ import Marivend.Kit
 T.TextField {
     id: root
 
-    enum Kind { Words, Password, WholeNumber, Decimal }
+    // Password must stay third: the name is inherited from TextInput, whose value 2 wins over the one given here.
+    enum Kind { Words, WholeNumber, Password, Decimal }
 
     required property InputField field
     property int kind: MyTextInputSkin.Words
