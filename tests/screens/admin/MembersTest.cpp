@@ -184,6 +184,7 @@ TEST_F(Members, TheDefaultCreditCountsAgainstWhatIsLeft)
     EXPECT_EQ(message(), "您的信用余额不足！");
     screen().type("txt_gg", "990");
     EXPECT_EQ(message(), "剩余分数：9");
+    EXPECT_EQ(screen().property("txt_gg", "displayText").toString(), "990");
 
     for (const char *input : {"txt_gg", "txt_sbs", "txt_sbb", "txt_mbs", "txt_mbb"})
         screen().type(input, "99999999");
@@ -295,8 +296,7 @@ TEST_F(Members, TheOverviewGivesTheBankerTheOtherSide)
     screen().tapAt(screen().geometry("row0/btn_del").center());
     EXPECT_FALSE(screen().shows("DeleteChildMemberWin"));
     screen().tap("row0");
-    screen().advance(250ms);
-    EXPECT_EQ(server.expect(PLAYER_INFO), R"({"id": 7})"_json);
+    EXPECT_TRUE(screen().shows("BankerMemberSettingView"));
 }
 
 TEST_F(Members, AGrantHoldsEveryTickWhateverTheSearchShows)
