@@ -4,6 +4,8 @@ import Marivend.Kit
 MyLabel {
     id: root
 
+    property bool underlined: true
+
     Rectangle {
         // The line follows the text, wherever in the label that stands.
         x: 2 + (root.width - root.contentWidth)
@@ -11,7 +13,7 @@ MyLabel {
         y: Math.round((root.height + root.fontInfo.pixelSize) / 2) + 4
         width: root.contentWidth - 4
         height: 2
-        visible: root.text !== ""
+        visible: root.underlined && root.text !== ""
         color: root.color
     }
 }

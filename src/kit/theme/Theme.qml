@@ -49,11 +49,13 @@ QtObject {
     readonly property color warning: "#FFB4A0"
     readonly property color skyText: "#DCF0F7"
     readonly property color icon: "#D9A866"
+    readonly property color online: "#45B85E"
 
     // Text on ivory and on gold.
     readonly property color ink: "#4A2410"
     readonly property color softInk: "#8A6A3C"
     readonly property color goldCaption: "#5A1A0C"
+    readonly property color chipFigure: "#8A1218"
     readonly property color prompt: "#404040"
     readonly property color error: "#C81F24"
     readonly property color success: "#18874A"
