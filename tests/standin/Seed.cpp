@@ -78,6 +78,17 @@ void playRound(World &world, Room &room, const QList<Account *> &players, QRando
     world.settle(room);
 }
 
+/// Not left to chance: the banker's way to the round's rankings is a tap on its best winner or worst loser.
+void playLatestRound(World &world, Room &room, qint64 time)
+{
+    room.round = {static_cast<int>(room.history.size()) + 1, time, {1, 3, 5}, {}, {}};
+    world.stake(*world.find("player2"), 13, 100);
+    world.stake(*world.find("player3"), 5, 50);
+    world.stake(*world.find("player4"), 6, 500);
+    world.stake(*world.find("player5"), 24, 50);
+    world.settle(room);
+}
+
 /// One sitting: those whose turn it is square their score with the banker, then the rounds are played.
 void playDay(World &world, Room &room, QRandomGenerator &random, int daysAgo, qint64 start, qint64 end)
 {
@@ -126,6 +137,7 @@ Room &seed(World &world, qint64 now)
         away.changes.append({evening, Property::Status, 0, 1});
     }
     playDay(world, room, random, 0, std::max(today.start(), now - sittingMs), now);
+    playLatestRound(world, room, now);
 
     // Tests play as the first member, and want a round figure to count from.
     Account &first = *world.find("player1");
