@@ -1,7 +1,8 @@
-// The same bytes as the store file, as a fetched document and as each answer of the web API.
+// The same bytes as the store file, as the configuration file and as each answer of the web API.
 
 #include "core/web/APILoader.h"
 #include "core/web/Feedback.h"
+#include "screens/login/Release.h"
 #include "support/CoreRig.h"
 
 #include <QFile>
@@ -34,5 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const char *data, size_t size)
     list.loadData();
     for (const HttpRequest &request : QList(rig.http.requests))
         rig.http.answer(request.url.path(), bytes);
+
+    if (const auto release = Release::from(rig.core.session.configurationFile.value_or(Json()), u"android"_s))
+        release->isNewerThan(rig.device.version);
     return 0;
 }
