@@ -33,8 +33,7 @@ protected:
     void SetUp() override
     {
         logIn(R"({"id": 1, "un": "banker", "mgg": 6000, "gg": 4000})"_json);
-        screen().advance(1s);
-        screen().tap("BottomButtonBar/tab0");
+        core().bus.dispatchCommand(CommandOfComponent::MANAGE_PLAYER);
         screen().settle();
         server.takeRequests();
         screen().advance(250ms);
