@@ -4,6 +4,7 @@ import QtQuick
 // Ivory on jade, framed in lacquer and gold. Lists of colours are gradients from top to bottom.
 QtObject {
     // Surfaces: dark wells hold information, lacquer frames the screen, ivory and gold invite a touch.
+    readonly property var felt: ["#14747A", "#06333A"]
     readonly property var well: ["#04222A", "#07323A"]
     readonly property var wellRim: ["#B3E2B252"]
     readonly property var lacquer: ["#B92A26", "#701016"]
@@ -47,6 +48,8 @@ QtObject {
     readonly property color gain: "#C14343"
     readonly property color loss: "#5F9045"
     readonly property color warning: "#FFB4A0"
+    readonly property color refusedTip: "#FF0000"
+    readonly property color cancelledTip: "#00FF00"
     readonly property color skyText: "#DCF0F7"
     readonly property color icon: "#D9A866"
     readonly property color online: "#45B85E"

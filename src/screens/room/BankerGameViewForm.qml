@@ -68,9 +68,8 @@ Item {
     }
     GameStateTipForm {
         objectName: "cpn_stateTip"
-        anchors.verticalCenter: notice.verticalCenter
+        y: notice.y - 10
         width: root.width
-        height: 72
         tip: root.view.stateTip
     }
 }

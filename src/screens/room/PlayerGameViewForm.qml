@@ -79,7 +79,7 @@ Item {
     }
     GameStateTipForm {
         objectName: "cpn_stateTip"
-        y: 276 + Math.round(root.extraHeight * 0.28)
+        y: 295 + Math.round(root.extraHeight * 0.28)
         width: root.width
         tip: root.view.stateTip
     }
@@ -102,7 +102,7 @@ Item {
                 objectName: "lbl_betTip"
                 anchors { fill: parent; leftMargin: 24; rightMargin: 24; bottomMargin: 3 }
                 text: tip.tip
-                color: tip.refusal ? "#FF0000" : "#00FF00"
+                color: tip.refusal ? Theme.refusedTip : Theme.cancelledTip
                 font { pixelSize: 32; bold: true }
                 horizontalAlignment: Text.AlignHCenter
                 Accessible.role: Accessible.AlertMessage

@@ -9,7 +9,7 @@ Item {
     required property GameStateTip tip
     readonly property string text: tip.text
 
-    height: 92
+    height: 66
     visible: text !== ""
     onTextChanged: if (text !== "") entrance.restart()
     Accessible.role: Accessible.AlertMessage

@@ -10,29 +10,13 @@ Item {
     required property Table table
     readonly property real panelWidth: width - 36
     readonly property real tilesHeight: height - 42
-    readonly property int page: scroller.contentX > scroller.lastX / 2 ? 1 : 0
 
-    function turnTo(target: int) {
-        scroller.cancelFlick();
-        turn.to = target * scroller.lastX;
-        turn.restart();
-    }
-
-    Flickable {
+    ViewStackSkin {
         id: scroller
-
-        readonly property real lastX: contentWidth - width
 
         objectName: "con_scroller"
         anchors.fill: parent
         contentWidth: 2 * root.panelWidth + 6
-        flickableDirection: Flickable.HorizontalFlick
-        onDragStarted: turn.stop()
-        onFlickStarted: root.turnTo(horizontalVelocity > 0 ? 1 : 0)
-        onMovementEnded: if (!turn.running) root.turnTo(root.page)
-        onLastXChanged: contentX = Math.min(contentX, lastX)
-
-        NumberAnimation { id: turn; target: scroller; property: "contentX"; duration: Theme.gentle; easing.type: Easing.OutCubic }
 
         Item {
             objectName: "cpn_zone"
@@ -72,26 +56,9 @@ Item {
             Odds { objectName: "lbl_cOdds"; x: -12; text: root.table.pairOdds; visible: root.table.showsOdds }
         }
     }
-    MouseArea {
-        anchors.fill: parent
-        acceptedButtons: Qt.NoButton
-        onWheel: wheel => root.turnTo(wheel.angleDelta.x + wheel.angleDelta.y < 0 ? 1 : 0)
-    }
-    Row {
+    PageDots {
         anchors { right: parent.right; rightMargin: 32; bottom: parent.bottom; bottomMargin: 15 }
-        spacing: 9
-
-        Repeater {
-            model: 2
-
-            Plate {
-                required property int index
-
-                width: index === root.page ? 22 : 10
-                height: 10
-                fill: [index === root.page ? Theme.state : Qt.alpha(Theme.soft, 0.5)]
-            }
-        }
+        pager: scroller
     }
 
     component Odds: MyLabel {

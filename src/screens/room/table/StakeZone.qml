@@ -10,16 +10,16 @@ ZoneTile {
     required property string stakeLabel
     required property Table table
     readonly property bool single: faces.length === 1
-    readonly property real pictureSize: single ? Math.min(width - 44, height - 26, 156) : Math.round(width * 0.49)
+    readonly property real pictureSize: single ? Math.min(width - 56, height - 38, 150) : Math.round(width * 0.47)
 
     board: table.zones
     radius: single ? Theme.radius : Theme.smallRadius
     hairline: single
 
     Row {
-        x: Math.round((root.width - width) / 2)
+        x: Math.round((root.width - width) / 2) + (root.single ? 5 : 0)
         // The pictures move up to make room for a stake.
-        y: Math.round((root.height - height) / 2) - 2 - (root.amount === "" ? 0 : root.single ? 10 : 15)
+        y: Math.round((root.height - height) / 2) - 2 - (root.amount === "" ? 0 : root.single ? 11 : 15)
         spacing: -3
 
         Behavior on y { NumberAnimation { duration: Theme.quick } }

@@ -1,0 +1,118 @@
+#include "kit/SoundFactory.h"
+#include "support/StandInClient.h"
+
+using namespace std::chrono_literals;
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+namespace {
+
+class Application : public ScriptedClient
+{
+protected:
+    /// The position that each heartbeat so far has reported.
+    QStringList heartbeats() const
+    {
+        QStringList positions;
+        for (const HttpRequest &request : http.requests) {
+            for (const auto &[name, value] : request.form) {
+                if (name == "client_geo")
+                    positions.append(value);
+            }
+        }
+        return positions;
+    }
+};
+
+TEST_F(Application, TheHeartbeatWaitsOnlyForAPositionThatCanCome)
+{
+    const auto start = [this](bool supported, bool permitted) {
+        http.requests.clear();
+        location.supported = supported;
+        location.permitted = permitted;
+        create();
+        launch();
+        screen().advance(500ms);
+    };
+
+    start(false, true);
+    EXPECT_THAT(heartbeats(), ElementsAre(""));
+
+    start(true, true);
+    EXPECT_THAT(heartbeats(), IsEmpty());
+    emit location.updated(22.5, 114.25);
+    emit location.updated(1, 1);
+    screen().advance(60s);
+    EXPECT_THAT(heartbeats(), ElementsAre("22.5,114.25", "22.5,114.25"));
+    EXPECT_FALSE(location.updating);
+
+    start(true, true);
+    emit location.failed();
+    EXPECT_THAT(heartbeats(), ElementsAre(""));
+
+    start(true, false);
+    location.permitted = true;
+    emit location.permissionChanged();
+    emit location.updated(-1.5, 2);
+    screen().advance(60s);
+    EXPECT_THAT(heartbeats(), ElementsAre("", "-1.5,2"));
+}
+
+TEST_F(Application, SuspensionMutesAGameButEndsALoginScreen)
+{
+    logIn(R"({"un": "player1", "pun": "banker"})"_json);
+    emit device.deactivated();
+    EXPECT_THAT(audio.playing, IsEmpty());
+    EXPECT_FALSE(context().sounds.playDing());
+    emit device.activated();
+    EXPECT_TRUE(context().sounds.playDing());
+    EXPECT_FALSE(device.exited);
+
+    server.send(CommandOfMember::SEND_BLOCK_TIP);
+    server.expect(CommandOfGame::LEFT_GAME);
+    emit device.deactivated();
+    EXPECT_TRUE(device.exited);
+}
+
+using Navigator = StandInClient;
+
+TEST_F(Navigator, AccountPushesReachThePanel)
+{
+    logIn("player1");
+    server.push(CommandOfCommon::UPDATE_GOLD, QJsonObject{{"g", 12.345}, {"gg", 0}});
+    screen().settle();
+    EXPECT_EQ(screen().text("lbl_ug"), "12.35");
+    server.push(CommandOfMember::UPDATE_INFO_TIP, QJsonObject{{"gg", 1000}});
+    screen().settle();
+    EXPECT_EQ(screen().text("lbl_ug"), "1,012.35");
+}
+
+TEST_F(Navigator, TheBarJumpsToTheEntryTappedAndTheBackKeyNeverEmptiesTheScreen)
+{
+    logIn("banker");
+    screen().tap("BottomButtonBar/tab2");
+    EXPECT_THAT(takeCodes(), IsEmpty()) << "a tap on the room's own entry must not leave the room";
+
+    const QStringList views{"BankerMemberManageView", "BankerGameSettingView", "BankerGameView", "BankerCaiWuView",
+                            "BankerFunctionView"};
+    for (const int entry : {0, 1, 3, 4}) {
+        screen().tap("BottomButtonBar/tab" + QString::number(entry));
+        screen().advance(500ms);
+        screen().backKey();
+        EXPECT_TRUE(screen().shows(views[entry]));
+        EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), entry);
+    }
+
+    screen().tap("BottomButtonBar/tab2");
+    screen().advance(500ms);
+    screen().backKey();
+    EXPECT_EQ(messageBox(), "返回登录|确定返回登录？");
+    screen().tap("okayBtn");
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_FALSE(screen().shows("BottomButtonBar"));
+    EXPECT_EQ(core().session.player.un, "");
+    screen().advance(500ms);
+    EXPECT_EQ(screen().text("txt_un"), "banker");
+}
+
+} // namespace
