@@ -13,8 +13,8 @@ IntroPage {
     Art { x: 140; y: 10; width: 280; height: 280; name: "ornament/rays"; opacity: 0.4 }
     Art { x: 160; y: 197; width: 240; height: 70; name: "table/tray" }
     Art { x: 184; y: 40; width: 192; height: 208; name: "table/cup" }
-    DieFace { x: 60; y: 150; size: 84; face: 5; rotation: -14 }
-    DieFace { x: 418; y: 150; size: 84; face: 6; rotation: 12 }
+    DieFace { x: 60; y: 170; size: 84; face: 5 }
+    DieFace { x: 418; y: 170; size: 84; face: 6 }
     Row {
         x: 44
         y: 296
