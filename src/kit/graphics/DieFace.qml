@@ -21,6 +21,7 @@ Plate {
         y: x
         width: root.size - 2 * x
         height: width
+        drawnSize: Qt.size(width, width)
         name: Ui.faceArt(root.face)
     }
 }

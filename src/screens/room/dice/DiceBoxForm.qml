@@ -2,8 +2,8 @@ import QtQuick
 import Marivend.Kit
 import Marivend.Room
 
-// The dice box, at any size. It is drawn for one of the sizes at which it rests and scaled on the way between them,
-// so it is sharp when still and nothing is drawn afresh for each step of a growing box.
+// The dice box, at any size. It is drawn for the size at which it rests (221, 260 or 610 wide); on the way between
+// them the largest is scaled down, so it is sharp when still and nothing is drawn afresh for each step.
 Item {
     id: root
 
@@ -11,7 +11,7 @@ Item {
 
     // Lengths below are those of the smallest box, measured from the centre of the dial.
     readonly property real fit: Math.min(width / 221, height / 202)
-    readonly property real unit: [1, 260 / 221].find(resting => fit <= resting) ?? 610 / 221
+    readonly property real unit: [1, 260 / 221].find(resting => Math.abs(fit - resting) < 0.001) ?? 610 / 221
     readonly property DiceRoll roll: box.roll
 
     // Whole units, which the renderer copies pixel for pixel.
@@ -26,13 +26,12 @@ Item {
         y: Math.round(root.height / 2 - root.fit)
         scale: root.fit / root.unit
 
-        Art {
+        DialArt {
             id: dial
 
-            x: -root.scaled(104)
-            y: x
-            width: -2 * x
-            height: width
+            extent: Qt.size(208, 208)
+            topEdge: -104
+            unit: root.unit
             name: "table/dial"
         }
 
@@ -51,12 +50,10 @@ Item {
             visible: !root.roll.thrown
             rotation: ticks.sweep * (2 * ticks.remaining - 1)
 
-            Art {
-                x: -root.scaled(11)
-                y: -root.scaled(95)
-                width: -2 * x
-                height: root.scaled(32)
-                drawnSize: Qt.size(1.5 * width, 1.5 * height)
+            DialArt {
+                extent: Qt.size(22, 32)
+                topEdge: -95
+                unit: root.unit
                 name: "table/pointer"
             }
         }
@@ -67,23 +64,21 @@ Item {
             y: -root.scaled(7 * Math.abs(root.roll.shake))
             rotation: 11 * root.roll.shake
 
-            Art {
-                x: -root.scaled(57)
-                y: root.scaled(18.7)
-                width: -2 * x
-                height: root.scaled(33.4)
+            DialArt {
+                extent: Qt.size(114, 33.4)
+                topEdge: 18.7
+                unit: root.unit
                 visible: dish.opacity < 1
                 name: "table/tray"
             }
 
             // The picture has a margin of 4 around the dish's outline, and room for its foot below.
-            Art {
+            DialArt {
                 id: dish
 
-                x: -root.scaled(84)
-                y: root.scaled(root.roll.dish.y - 4)
-                width: -2 * x
-                height: root.scaled(160)
+                extent: Qt.size(168, 160)
+                topEdge: root.roll.dish.y - 4
+                unit: root.unit
                 opacity: Math.min(1, 8 * root.roll.reveal)
                 name: "table/dish"
                 transform: Scale {
@@ -110,12 +105,12 @@ Item {
                 haloColor: Theme.halo
             }
 
-            Art {
+            DialArt {
                 objectName: "cup"
-                x: root.scaled(-45.6 + 16 * root.roll.reveal)
-                y: root.scaled(-55.8 - 84 * root.roll.reveal)
-                width: root.scaled(91.2)
-                height: root.scaled(98.8)
+                x: root.scaled(16 * root.roll.reveal) - width / 2
+                extent: Qt.size(91.2, 98.8)
+                topEdge: -55.8 - 84 * root.roll.reveal
+                unit: root.unit
                 visible: opacity > 0
                 opacity: Math.min(1, 2 * (1 - root.roll.reveal))
                 scale: 1 + 0.4 * root.roll.reveal

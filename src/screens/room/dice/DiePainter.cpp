@@ -70,6 +70,8 @@ DiePainter::DiePainter(QPainter &painter, float flattening, const Colors &colors
     , m_pictures(std::move(pictures))
 {
     m_painter.setPen(Qt::NoPen);
+    // Smooth edges cost several times as much, and only silhouettes and halos have the contrast to need them.
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 QPointF DiePainter::project(const QVector3D &point) const
@@ -104,8 +106,10 @@ void DiePainter::drawShadow(const DiePose &pose)
 
 void DiePainter::drawHalo(const DiePose &pose, const QColor &color)
 {
-    for (const auto &[margin, alpha] : {std::pair{9.F, 0.14F}, {6.F, 0.22F}, {3.F, 0.6F}})
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
+    for (const auto &[margin, alpha] : {std::pair{8.F, 0.14F}, {5.5F, 0.25F}, {3.F, 0.85F}})
         fillFootprint(pose, margin, withAlpha(color, alpha));
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
 }
 
 void DiePainter::drawDie(const DiePose &pose, int topFace)
@@ -114,6 +118,7 @@ void DiePainter::drawDie(const DiePose &pose, int topFace)
     const auto silhouette = [&](double radius) {
         return outline(pose.turn, radius, [this](const QVector3D &point) { return project(point); }).translated(centre);
     };
+    m_painter.setRenderHint(QPainter::Antialiasing, true);
     m_painter.setBrush(m_colors.outline);
     m_painter.drawConvexPolygon(silhouette(RollClip::edgeRadius + outlineWidth));
 
@@ -123,6 +128,7 @@ void DiePainter::drawDie(const DiePose &pose, int topFace)
     edges.setStops({{0, mix(m_colors.shaded, m_colors.lit, 0.7F)}, {0.45, m_colors.lit}, {1, m_colors.shaded}});
     m_painter.setBrush(edges);
     m_painter.drawConvexPolygon(silhouette(RollClip::edgeRadius));
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
 
     // Opposite faces add up to seven, so the three pairs go by their smaller faces.
     const int front = std::min(topFace, 7 - topFace) % 3 + 1;

@@ -35,10 +35,10 @@ void RollingDice::setRoll(DiceRoll *roll)
 const QImage &RollingDice::picture(int face)
 {
     const int pixels = qCeil(DiePainter::pictureSize * m_unit * resolution().width() * oversampling);
-    QImage &image = m_pictures.at(face - Dice::YU);
-    if (image.width() != pixels)
-        image = ArtProvider::render(Dice::artName(face), {pixels, pixels});
-    return image;
+    const std::pair key(face, pixels);
+    if (!m_pictures.contains(key))
+        m_pictures.insert(key, new QImage(ArtProvider::render(Dice::artName(face), {pixels, pixels})));
+    return *m_pictures.object(key);
 }
 
 void RollingDice::paint(QPainter &painter)

@@ -3,6 +3,7 @@
 #include "kit/graphics/PaintedArt.h"
 #include "screens/room/dice/DiceRoll.h"
 
+#include <QCache>
 #include <QColor>
 #include <QImage>
 #include <QPointer>
@@ -42,6 +43,6 @@ private:
     QColor m_shadedColor;
     QColor m_outlineColor;
     QColor m_haloColor;
-    /// By face, each drawn when it first shows at the present size.
-    std::array<QImage, 6> m_pictures;
+    /// By face and size in pixels, with room for the six faces of both the small box and the large one.
+    QCache<std::pair<int, int>, QImage> m_pictures{12};
 };
