@@ -11,8 +11,12 @@ Item {
 
     // Lengths below are those of the smallest box, measured from the centre of the dial.
     readonly property real fit: Math.min(width / 221, height / 202)
-    readonly property real unit: [1, 260 / 221].find(resting => Math.abs(fit - resting) < 0.001) ?? 610 / 221
+    readonly property real unit: isAsWideAs(221) ? 1 : isAsWideAs(260) ? 260 / 221 : 610 / 221
     readonly property DiceRoll roll: box.roll
+
+    function isAsWideAs(length: int): bool {
+        return Math.abs(fit * 221 - length) < 0.25;
+    }
 
     // Whole units, which the renderer copies pixel for pixel.
     function scaled(length: real): int {
