@@ -10,6 +10,8 @@ RowLayout {
     property alias okEnabled: ok.enabled
     property alias cancelText: cancel.text
     property bool cancellable: true
+    // Ends both object names, where a screen has several dialogs of a kind.
+    property string nameSuffix
 
     signal okRequested
     signal cancelRequested
@@ -22,7 +24,7 @@ RowLayout {
     BtnSkin1 {
         id: ok
 
-        objectName: "btn_ok"
+        objectName: "btn_ok" + root.nameSuffix
         text: "确定"
         Layout.fillWidth: true
         Layout.preferredWidth: 1
@@ -31,7 +33,7 @@ RowLayout {
     BtnSkin1 {
         id: cancel
 
-        objectName: "btn_cancel"
+        objectName: "btn_cancel" + root.nameSuffix
         text: "取消"
         secondary: true
         visible: root.cancellable

@@ -9,6 +9,7 @@ Item {
 
     default property alias content: column.data
     property alias title: heading.text
+    property alias titleName: heading.objectName
     property alias spacing: column.spacing
     property real bodyPadding: 40
 
