@@ -1,19 +1,82 @@
 #pragma once
 
 #include "kit/stage/MyBaseView.h"
+#include "screens/admin/SettingTexts.h"
 
+class MemberPanel;
+
+/// One member's record, and everything that a banker can do to it.
 class BankerMemberSettingView final : public MyBaseView
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
+    Q_PROPERTY(QString title READ title NOTIFY memberChanged)
+    Q_PROPERTY(MemberTexts member READ member NOTIFY memberChanged)
+    Q_PROPERTY(bool stopped READ stopped NOTIFY memberChanged)
 
 public:
-    BankerMemberSettingView(Context &context, Player member)
-        : MyBaseView(context)
-        , m_member(std::move(member))
-    {}
+    enum class EditType {
+        Password,
+        Nickname,
+        Credit,
+        Score,
+        SingleLimits,
+        PairLimits,
+        Remark,
+        SingleBase,
+        PairBase,
+        BlastBase,
+    };
+    Q_ENUM(EditType)
+
+    /// `selectedData` is the list row that was tapped; the whole record is fetched.
+    BankerMemberSettingView(Context &context, Player selectedData);
+
+    bool staysAlive() const override { return true; }
+
+    QString title() const { return known().displayName(); }
+    MemberTexts member() const { return hasRecord() ? MemberTexts(m_record) : MemberTexts(); }
+    bool stopped() const { return known().ss == 1; }
+
+    // These do nothing until the record has arrived.
+    Q_INVOKABLE void edit(BankerMemberSettingView::EditType type);
+    Q_INVOKABLE void stopOrEnable();
+    Q_INVOKABLE void openChangeLog();
+    Q_INVOKABLE void openStatistics();
+
+    Q_INVOKABLE void deleteMember();
+
+signals:
+    void memberChanged();
+    // The first-run tour wants to point at something further down.
+    void scrollToMiddleRequested();
+    void scrollToEndRequested();
 
 private:
-    Player m_member;
+    void initialize() override;
+    void EFFECT_END() override;
+
+    bool hasRecord() const { return m_record.id != 0; }
+    const Player &known() const { return hasRecord() ? m_record : m_selectedData; }
+    std::shared_ptr<MemberPanel> openPanel(EditType type);
+    /// Closes the open panel if it is of this kind.
+    template <typename Panel>
+    void closePanel();
+
+    void PLAYER_INFO(const Json &reply);
+    void UPDATE_PLAYER(const Json &reply);
+    void UPDATE_PLAYER_GOLD(const Json &reply);
+    void RESET_PLAYER_PASSWORD(const Json &reply);
+    void BLOCK_ACCOUT(const Json &reply);
+    void UNBLOCK_ACCOUT(const Json &reply);
+    void GUIDE_NEXT(const Json &step);
+
+    void merge(const Json &fields);
+    void tell(const QString &text);
+
+    Player m_selectedData;
+    Player m_record;
+    std::weak_ptr<MemberPanel> m_panel;
+    bool m_deleted = false;
 };

@@ -1,0 +1,11 @@
+import QtQuick
+import QtQuick.Layouts
+import Marivend.Kit
+
+// One line of a SettingGroup.
+RowLayout {
+    spacing: 12
+    Layout.fillWidth: true
+    Layout.fillHeight: false
+    Layout.minimumHeight: 78
+}

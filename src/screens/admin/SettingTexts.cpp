@@ -1,0 +1,77 @@
+#include "screens/admin/SettingTexts.h"
+
+#include "core/model/Session.h"
+#include "screens/admin/Entry.h"
+
+#include <QStringList>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+using Entry::twoDecimals;
+using NumberUtil::decimalText;
+
+namespace {
+
+QString twoDigits(double value)
+{
+    return NumberUtil::formatNumber(std::floor(value), 2);
+}
+
+QString timeOfDay(int seconds)
+{
+    return twoDigits(seconds / 3600.0) + u':' + twoDigits(seconds % 3600 / 60.0);
+}
+
+QString dayNames(const QList<int> &days)
+{
+    const QStringList week{u"周日"_s, u"周一"_s, u"周二"_s, u"周三"_s, u"周四"_s, u"周五"_s, u"周六"_s};
+    QStringList names;
+    for (const int day : days)
+        names.append(week.value(day));
+    return names.join(u',');
+}
+
+QString limits(double least, double greatest)
+{
+    return decimalText(least) + u" - "_s + decimalText(greatest);
+}
+
+QString personalBase(double base)
+{
+    return base == Player::roomBase ? u"默认"_s : twoDecimals(base);
+}
+
+} // namespace
+
+PlanTexts::PlanTexts(const GameTimeSet &plan)
+    : time((plan.st <= plan.et ? u"%1 - %2"_s : u"今日%1 - 次日%2"_s).arg(timeOfDay(plan.st), timeOfDay(plan.et)))
+    , week(dayNames(plan.lw))
+    , maxWin(decimalText(plan.mw))
+    , maxLost(decimalText(plan.ml))
+{}
+
+BetTexts::BetTexts(const GameBetSet &bets)
+{
+    betTime += u"%1分%2秒"_s.arg(twoDigits(bets.bt / 60.0), twoDigits(bets.bt % 60));
+    maxPay += decimalText(bets.mpg);
+    maxBet += decimalText(bets.mb);
+    singlePay += twoDecimals(bets.sp);
+    multiPay += twoDecimals(bets.mp);
+    baoPay += twoDecimals(bets.bp);
+}
+
+MemberTexts::MemberTexts(const Player &member)
+    : account(member.un)
+    , nickname(member.nn)
+    , credit(twoDecimals(member.gg))
+    , score(twoDecimals(member.g))
+    , usableScore(twoDecimals(member.usableScore()))
+    , singleLimits(limits(member.sbs, member.sbb))
+    , pairLimits(limits(member.mbs, member.mbb))
+    , singleBase(personalBase(member.sp))
+    , pairBase(personalBase(member.mp))
+    , blastBase(personalBase(member.bp))
+    , remark(member.rm.isEmpty() ? u"请输入备注信息"_s : member.rm)
+    , hasRemark(!member.rm.isEmpty())
+{}
