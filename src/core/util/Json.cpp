@@ -37,7 +37,7 @@ QString Json::text() const
         return NumberUtil::decimalText(m_value.toDouble());
     if (m_value.isBool())
         return m_value.toBool() ? u"true"_s : u"false"_s;
-    return m_value.toString();
+    return m_value.toString().left(longestText);
 }
 
 bool Json::isTruthy() const

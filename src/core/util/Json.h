@@ -13,6 +13,9 @@
 class Json
 {
 public:
+    /// Far beyond any real text. Laying out the megabytes that a frame can hold would freeze the screen.
+    static constexpr qsizetype longestText = 10'000;
+
     /// Nothing: what a missing key, or text that is not JSON, reads as.
     Json() = default;
 
@@ -41,7 +44,7 @@ public:
     double amount() const;
     /// As `amount`, cut toward zero, modulo 2^32.
     int integer() const;
-    /// A text, or the text of a number or a Boolean; otherwise empty.
+    /// A text, cut to `longestText`, or the text of a number or a Boolean; otherwise empty.
     QString text() const;
     /// False for nothing, null, false, 0 and the empty text.
     bool isTruthy() const;

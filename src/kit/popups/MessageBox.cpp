@@ -9,6 +9,15 @@ MessageBox *MessageBox::show(Context &context, Type type, const QString &title, 
 
 MessageBox *MessageBox::show(Context &context, Type type, const QString &title, const Html &message)
 {
+    // A server can make boxes open without end. Once there are many, a message that shows already is not shown again.
+    constexpr size_t manyPopUps = 8;
+    if (context.popUps.all().size() >= manyPopUps) {
+        for (const auto &popUp : context.popUps.all()) {
+            auto *box = qobject_cast<MessageBox *>(popUp.get());
+            if (box && box->m_type == type && box->m_title == title && box->message() == message.markup)
+                return box;
+        }
+    }
     return context.open<MessageBox>(type, title, message).get();
 }
 

@@ -26,6 +26,8 @@ class PopUpLayer
 public:
     void hold(std::shared_ptr<Screen> popUp) { m_open.push_back(std::move(popUp)); }
     void release(const Screen *popUp);
+    /// From the bottom up.
+    const std::vector<std::shared_ptr<Screen>> &all() const { return m_open; }
     /// Lets go of all of them without closing them, at the end of the run.
     void clear() { m_open.clear(); }
 
