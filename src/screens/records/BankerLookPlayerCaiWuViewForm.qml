@@ -3,9 +3,13 @@ import Marivend.Kit
 import Marivend.Records
 
 ViewFrame {
+    id: root
+
     required property BankerLookPlayerCaiWuView view
 
     objectName: "BankerLookPlayerCaiWuView"
     page: view
-    title: "鱼虾蟹"
+    title: "历史记录·" + view.name
+
+    AccountStatistics { view: root.view }
 }

@@ -1,15 +1,19 @@
 #pragma once
 
-#include "kit/stage/MyBaseView.h"
+#include "screens/records/CaiWuView.h"
 
-class PlayerCaiWuView final : public MyBaseView
+/// The player's own statistics.
+class PlayerCaiWuView final : public AccountCaiWuView
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Made by the navigator")
 
 public:
-    explicit PlayerCaiWuView(Context &context)
-        : MyBaseView(context)
-    {}
+    explicit PlayerCaiWuView(Context &context);
+
+private:
+    void getData(int period) override;
+    void showRecords(const FinanceStatRow &day) override;
+    void showLog() override;
 };

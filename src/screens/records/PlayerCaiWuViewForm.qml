@@ -3,9 +3,13 @@ import Marivend.Kit
 import Marivend.Records
 
 ViewFrame {
+    id: root
+
     required property PlayerCaiWuView view
 
     objectName: "PlayerCaiWuView"
     page: view
-    title: "鱼虾蟹"
+    title: "历史记录"
+
+    AccountStatistics { view: root.view }
 }

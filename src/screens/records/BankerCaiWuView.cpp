@@ -1,0 +1,92 @@
+#include "screens/records/BankerCaiWuView.h"
+
+#include "core/Core.h"
+#include "core/store/StoreKey.h"
+#include "kit/stage/ViewNavigator.h"
+#include "screens/records/BankerKaiJiangView.h"
+#include "screens/records/KaiJiangViews.h"
+#include "screens/records/LogViews.h"
+
+#include <utility>
+
+BankerCaiWuView::BankerCaiWuView(Context &context)
+    : CaiWuView(context)
+    , m_bettors(context.core, context.navigator)
+{}
+
+BankerCaiWuView::Body BankerCaiWuView::body() const
+{
+    switch (m_type) {
+    case NoTab:
+        return Nothing;
+    case BettorsTab:
+        return Bettors;
+    case DrawsTab:
+        return Draws;
+    default:
+        return Days;
+    }
+}
+
+void BankerCaiWuView::initialize()
+{
+    routes().markBottomBar(Route::BarEntry::History);
+    commandChannel().addCommand(CommandOfFinance::FINANCE_STAT, this, &BankerCaiWuView::FINANCE_STAT);
+}
+
+void BankerCaiWuView::EFFECT_END()
+{
+    guideOnce(StoreKey::bankerCaiWuFirst, Route::Guide::BankerCaiWu);
+    // This week's days tell which day the server takes for today, and the first tab needs that.
+    if (m_type == NoTab)
+        core().serverFinance.financeStat(0);
+}
+
+void BankerCaiWuView::chooseTab(int index)
+{
+    if (index == HandoversTab) {
+        navigator().pushView<BankerJiaoJieView>();
+        return;
+    }
+    if (std::exchange(m_type, index) == index)
+        return;
+    emit tabChanged();
+
+    if (index == BettorsTab) {
+        if (std::exchange(m_bettorsAdded, true))
+            m_bettors.getData(m_serverTime);
+        else
+            m_bettors.commandInit(commandChannel());
+    } else if (index != DrawsTab) {
+        m_k = index;
+        core().serverFinance.financeStat(m_k);
+    } else if (!std::exchange(m_drawsAdded, true)) {
+        commandChannel().addCommand(CommandOfFinance::RESULT_DETAIL, this, &BankerCaiWuView::RESULT_DETAIL);
+        core().serverFinance.resultDetail(0, ownDrawsPageSize, m_serverTime);
+    }
+}
+
+void BankerCaiWuView::showRecords(const FinanceStatRow &day)
+{
+    navigator().pushView<BankerKaiJiangView>(day.ct);
+}
+
+void BankerCaiWuView::FINANCE_STAT(const Json &reply)
+{
+    if (!showDays(reply, m_k))
+        return;
+    const QDate today = RecordTime::date(static_cast<double>(clock().wallTime()));
+    for (const FinanceStatRow &day : days()) {
+        if (!day.isTotal() && RecordTime::date(day.ct) == today)
+            m_serverTime = day.ct;
+    }
+    if (m_type == NoTab) {
+        chooseTab(BettorsTab);
+        m_bettors.getData(m_serverTime);
+    }
+}
+
+void BankerCaiWuView::RESULT_DETAIL(const Json &reply)
+{
+    appendDraws(m_draws, reply, DrawRecordRow::Style::KaiJiangItem1, core().session.loginInfo.loginType);
+}

@@ -1,0 +1,27 @@
+import QtQuick
+import Marivend.Kit
+import Marivend.Records
+
+// One of a member's rounds. Its stakes are summed, and its result leads to them.
+DrawItem {
+    id: root
+
+    signal openRequested
+
+    textSize: Theme.bodySize
+
+    ListCell {
+        objectName: "lbl_glod"
+        frame: root.frame
+        column: 3
+        text: root.glod[0] ?? ""
+        font.pixelSize: root.textSize
+    }
+    ResultButton {
+        frame: root.frame
+        text: root.result
+        sign: root.sign
+        font.pixelSize: root.resultSize
+        onClicked: root.openRequested()
+    }
+}

@@ -1,0 +1,15 @@
+import QtQuick
+import Marivend.Kit
+import Marivend.Records
+
+// A row's win or loss as the button that leads to what lies behind it. It takes the last column.
+BtnSkin4 {
+    required property ListFrame frame
+    required property real sign
+
+    objectName: "btn_result"
+    x: (frame.edges[frame.columns.length - 1] ?? 0) + Theme.padding
+    y: Math.round((Theme.rowHeight - height) / 2) + 1
+    width: (frame.edges[frame.columns.length] ?? 0) - x - Theme.gap / 2
+    textColor: Theme.amountColor(sign, Theme.ink)
+}
