@@ -9,6 +9,7 @@ Item {
     default property alias content: body.data
     property alias title: top.title
     property alias titleMargin: top.titleMargin
+    property alias topBarName: top.objectName
     property bool canGoBack: true
     // Controls at the right end of the top bar.
     property alias actions: actionRow.data
