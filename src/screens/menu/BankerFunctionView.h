@@ -1,8 +1,9 @@
 #pragma once
 
-#include "kit/stage/MyBaseView.h"
+#include "screens/menu/FunctionView.h"
 
-class BankerFunctionView final : public MyBaseView
+/// The banker's menu, the last entry of the bottom bar.
+class BankerFunctionView final : public FunctionView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -10,6 +11,10 @@ class BankerFunctionView final : public MyBaseView
 
 public:
     explicit BankerFunctionView(Context &context)
-        : MyBaseView(context)
+        : FunctionView(context)
     {}
+
+    Q_INVOKABLE void showAccount();
+    Q_INVOKABLE void showNotice();
+    Q_INVOKABLE void showRules();
 };

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "kit/stage/MyBaseView.h"
+#include "screens/menu/FunctionView.h"
 
-class PlayerFunctionView final : public MyBaseView
+/// The player's menu, which lies over the room.
+class PlayerFunctionView final : public FunctionView
 {
     Q_OBJECT
     QML_ELEMENT
@@ -10,6 +11,10 @@ class PlayerFunctionView final : public MyBaseView
 
 public:
     explicit PlayerFunctionView(Context &context)
-        : MyBaseView(context)
+        : FunctionView(context)
     {}
+
+    Q_INVOKABLE void showAccount();
+    Q_INVOKABLE void showFinance();
+    Q_INVOKABLE void showRules();
 };
