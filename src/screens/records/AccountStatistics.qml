@@ -8,7 +8,7 @@ TabbedBody {
 
     required property CaiWuView view
 
-    trailing: ["分数记录"]
+    trailing: ["还取记录"]
     selectedIndex: view.selectedIndex
     onSelectRequested: index => view.selectTab(index)
 

@@ -9,7 +9,7 @@ ViewFrame {
 
     objectName: "BankerLookPlayerHuanQuView"
     page: view
-    title: "分数记录·" + view.name
+    title: "还取记录·" + view.name
 
     TabbedBody {
         selectedIndex: root.view.selectedIndex

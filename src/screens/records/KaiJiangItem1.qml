@@ -7,8 +7,8 @@ import Marivend.Records
 DrawItem {
     id: root
 
-    height: Math.max(Theme.rowHeight, stakes.y + stakes.height + Theme.gap)
-    lineHeight: 64
+    height: Math.max(Theme.rowHeight, stakes.y + stakes.height + 6)
+    lineHeight: 62
 
     ResultCell {
         objectName: "lbl_result"
@@ -23,7 +23,7 @@ DrawItem {
 
         objectName: "lbl_glod"
         x: 24
-        y: root.lineHeight - 6
+        y: root.lineHeight - 7
         width: root.width - 2 * x
 
         Repeater {
@@ -32,7 +32,7 @@ DrawItem {
             MyLabel {
                 required property string modelData
 
-                height: 28
+                height: 27
                 rightPadding: Theme.gap
                 text: modelData
                 color: Theme.soft

@@ -16,6 +16,8 @@ DrawItem {
         column: 3
         text: root.glod[0] ?? ""
         font.pixelSize: root.textSize
+        // The narrowest column of all, in which small figures are better than lost ones.
+        minimumPixelSize: 12
     }
     ResultButton {
         frame: root.frame

@@ -10,5 +10,14 @@ KaijiangItemZon {
     property alias glod: xiazhu.text
 
     ListCell { id: jushu; objectName: "jushu"; frame: root.frame; column: 1; color: Theme.state; font.bold: true }
-    ListCell { id: xiazhu; objectName: "xiazhu"; frame: root.frame; column: 2; color: Theme.state; font.bold: true }
+    ListCell {
+        id: xiazhu
+
+        objectName: "xiazhu"
+        frame: root.frame
+        column: 2
+        color: Theme.state
+        font.bold: true
+        minimumPixelSize: Theme.smallestSize
+    }
 }

@@ -9,7 +9,7 @@ ViewFrame {
 
     objectName: "PlayerHuanQuView"
     page: view
-    title: "本月分数记录"
+    title: "本月还取记录"
 
     HuanQuList { rows: root.view.rows }
 }

@@ -11,5 +11,6 @@ BtnSkin4 {
     x: (frame.edges[frame.columns.length - 1] ?? 0) + Theme.padding
     y: Math.round((Theme.rowHeight - height) / 2) + 1
     width: (frame.edges[frame.columns.length] ?? 0) - x - Theme.gap / 2
-    textColor: Theme.amountColor(sign, Theme.ink)
+    // The skin lets the ivory shine through its caption, which would leave these colours pale.
+    textColor: Qt.darker(Theme.amountColor(sign, Theme.ink), 1.2)
 }

@@ -9,7 +9,7 @@ ListCell {
     property bool besideButtons: false
 
     column: frame.columns.length - 1
-    rightPadding: besideButtons ? 30 : Theme.gap
+    rightPadding: besideButtons ? 30 : 0
     horizontalAlignment: Text.AlignRight
     color: Theme.amountColor(sign, Theme.soft)
     font.bold: true
