@@ -1,5 +1,4 @@
 import QtQuick
-import Marivend.Kit
 import Marivend.Records
 
 // The body of one player's statistics.

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Marivend.Kit
 import Marivend.Records
 
 TallyList {

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import Marivend.Kit
 import Marivend.Records
 
 // The days of a period.

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Marivend.Kit
-import Marivend.Records
 
 // What the rows of rounds share: the time, the round's number and its dice, in the first three columns.
 ListRow {

@@ -71,8 +71,8 @@ QList<int> DrawRecordRow::faces() const
 
 QStringList DrawRecordRow::glod() const
 {
-    // Only the banker's style shows a trial's total for a round without dice.
-    if (faces().isEmpty() && !(playerTrial && style == Style::KaiJiangItem1))
+    const bool showsWithoutDice = playerTrial && style == Style::KaiJiangItem1;
+    if (faces().isEmpty() && !showsWithoutDice)
         return {};
     if (style == Style::KaiJiangItem2)
         return {NumberUtil::qianWeiNumber(sumOf(stakes()))};

@@ -1,6 +1,5 @@
 import QtQuick
 import Marivend.Kit
-import Marivend.Records
 
 // A date over its time, in the first column.
 ListCell {

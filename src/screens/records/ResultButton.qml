@@ -1,6 +1,5 @@
 import QtQuick
 import Marivend.Kit
-import Marivend.Records
 
 // A row's win or loss as the button that leads to what lies behind it. It takes the last column.
 BtnSkin4 {

@@ -1,6 +1,5 @@
 import QtQuick
 import Marivend.Kit
-import Marivend.Records
 
 // A win or loss as plain text in the last column.
 ListCell {

@@ -1,6 +1,5 @@
 import QtQuick
 import Marivend.Kit
-import Marivend.Records
 
 // The body of a view with tabs: the tab bar, and under it whatever is put into this.
 Item {

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import Marivend.Kit
-import Marivend.Records
 
 // A ZoneStake: the zone's dice, and beside them its name over the amount.
 Plate {

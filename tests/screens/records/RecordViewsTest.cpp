@@ -136,10 +136,8 @@ TEST_F(RecordsJourney, TheBankerLooksAtOneMember)
 TEST_F(RecordsJourney, ThePlayerLooksThroughTheirOwn)
 {
     logIn("player1");
-    context().navigator.pushView(Route::PlayerCaiWu{});
-    screen().advance(showTransition);
-    EXPECT_EQ(asked(), only(FINANCE_STAT, {{"t", 1}}));
-    screen().screenshot("records-player-week");
+    go(screen(), "btn_function");
+    expectOnTap("btn_finance", only(FINANCE_STAT, {{"t", 1}}), "player-week");
     expectOnTap("cpn_topBtnBar/tab0", {});
     expectOnTap("cpn_topBtnBar/tab1", only(FINANCE_STAT, {{"t", 2}}));
     expectRounds("row0", only(RESULT_DETAIL, {{"p", 0}, {"s", 499}, {"d", today - 13 * oneDay}}), "player-draws");
@@ -147,6 +145,8 @@ TEST_F(RecordsJourney, ThePlayerLooksThroughTheirOwn)
     expectOnTap("cpn_topBtnBar/tab3", only(IN_OUT_GOLD_DETAIL, {{"p", 0}, {"s", 400}, {"t", 3}}), "player-log");
     expectBackTo("PlayerCaiWuView");
     EXPECT_EQ(markedTab(screen()), 1);
+    expectOnTap("btn_back", {});
+    EXPECT_TRUE(screen().shows("PlayerFunctionView"));
 }
 
 /// A banker whose history has just come in and asked for this week.
