@@ -126,6 +126,20 @@ PhoneView {
         font.pixelSize: Theme.captionSize
     }
     Lazy {
+        anchors.fill: parent
+        active: root.view.showsMemberHint
+
+        Callout {
+            objectName: "init1"
+            width: root.width - 120
+            opacity: form.opacity
+            title: "体验玩家账号"
+            text: "输入您刚才添加的玩家账号和密码，就能以玩家的身份进入自己的房间。"
+            place: Qt.point(60, 180)
+            target: Qt.rect(form.x, form.y, form.width, Theme.inputHeight)
+        }
+    }
+    Lazy {
         active: root.view.showsTrialChooser
 
         Tourist_View { width: root.width; height: root.height; view: root.view }

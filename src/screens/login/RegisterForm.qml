@@ -41,12 +41,33 @@ DialogFrame {
         captionWidth: 328
 
         MCLoader {
+            id: securitySwitch
+
             objectName: "mcl"
             source: ToggleSwitchMCForm {
                 objectName: "cpn_toggleswitch"
                 toggle: root.view.securitySwitch
                 Accessible.name: "设置安全问题"
             }
+        }
+    }
+    // In the room that the question will take, so that it hides nothing.
+    Item {
+        objectName: "cpn_guide"
+        visible: root.view.showsGuide
+        Layout.fillWidth: true
+        Layout.preferredHeight: hint.yBelow + hint.height
+
+        Callout {
+            id: hint
+
+            objectName: "RegirstBanker"
+            width: parent.width
+            margin: 0
+            inDialog: true
+            title: "建议打开"
+            text: "忘记密码时，答对安全问题就能找回。"
+            target: Qt.rect(securitySwitch.x, -securitySwitch.height - root.panel.spacing, securitySwitch.width, securitySwitch.height)
         }
     }
     Item {
