@@ -25,6 +25,7 @@ struct Resolver
 
 AppRoutes::AppRoutes(Context &context)
     : m_context(context)
+    , m_guides(context)
 {}
 
 ViewMaker AppRoutes::resolve(const Route::View &route)
@@ -37,11 +38,20 @@ void AppRoutes::openChangePassword()
     m_context.open<ChangePasswordWin>();
 }
 
-void AppRoutes::openGuide(Route::Guide /*guide*/) {}
+void AppRoutes::openGuide(Route::Guide guide)
+{
+    m_guides.open(guide);
+}
 
-void AppRoutes::closeSpotlightGuide() {}
+void AppRoutes::closeSpotlightGuide()
+{
+    m_guides.closeSpotlight();
+}
 
-void AppRoutes::closeGuides() {}
+void AppRoutes::closeGuides()
+{
+    m_guides.closeAll();
+}
 
 void AppRoutes::markBottomBar(Route::BarEntry entry)
 {

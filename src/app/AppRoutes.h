@@ -2,6 +2,7 @@
 
 #include "app/BankerBottomButtonBar.h"
 #include "kit/Routes.h"
+#include "screens/guides/Guides.h"
 
 #include <QPointer>
 
@@ -23,5 +24,6 @@ public:
 
 private:
     Context &m_context;
+    Guides m_guides;
     QPointer<BankerBottomButtonBar> m_bottomBar;
 };

@@ -82,6 +82,7 @@ ViewFrame {
             }
         }
         Group {
+            objectName: "cpn_time"
             icon: "calendar"
             title: "开房时间"
             actions: EditButton { objectName: "btn_shijian"; subject: "开房时间"; height: 52; onClicked: root.view.editTime() }
@@ -116,6 +117,7 @@ ViewFrame {
             }
         }
         Group {
+            objectName: "cpn_winLost"
             icon: "trend"
             title: "输赢计划"
             actions: EditButton { objectName: "btn_qian"; subject: "输赢计划"; height: 52; onClicked: root.view.editWinLost() }
@@ -129,6 +131,7 @@ ViewFrame {
             }
         }
         Group {
+            objectName: "cpn_bets"
             icon: "dice"
             title: "下分设置"
             actions: EditButton { objectName: "btn_xiazhu"; subject: "下分设置"; height: 52; onClicked: root.view.editBets() }

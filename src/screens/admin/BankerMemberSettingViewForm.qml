@@ -127,6 +127,7 @@ ViewFrame {
                 }
             }
             SettingGroup {
+                objectName: "cpn_limits"
                 icon: "hand"
                 title: "下分限额"
 
@@ -143,6 +144,7 @@ ViewFrame {
                 }
             }
             SettingGroup {
+                objectName: "cpn_bases"
                 icon: "dice"
                 title: "个人基数"
 
@@ -186,6 +188,7 @@ ViewFrame {
                 }
             }
             SettingGroup {
+                objectName: "cpn_account"
                 icon: "account"
                 title: "记录与账号"
 
