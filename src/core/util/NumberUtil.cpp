@@ -47,6 +47,12 @@ QString NumberUtil::decimalText(double value)
     return locale.toString(value, plain ? 'f' : 'e', QLocale::FloatingPointShortest);
 }
 
+QString NumberUtil::twoDecimals(double value)
+{
+    // Adding zero turns the negative zero of a sum that rounds to nothing into a plain one.
+    return QString::number(roundToCents(value) + 0.0, 'f', 2);
+}
+
 QString NumberUtil::formatNumber(double value, int width)
 {
     return decimalText(value).rightJustified(width, u'0');

@@ -16,6 +16,8 @@ double roundToCents(double value);
 QString decimalText(double value);
 /// The decimal text, padded in front with zeros to the width.
 QString formatNumber(double value, int width);
+/// Rounded to cents, and always with both decimals: "5.00".
+QString twoDecimals(double value);
 
 /// Grouped in thousands, with at most two decimals: "1,234.5".
 QString qianWeiNumber(double value);

@@ -3,7 +3,7 @@
 #include "core/util/NumberUtil.h"
 #include "kit/controls/InputField.h"
 
-/// Numbers on their way into and out of the settings' inputs and labels.
+/// Numbers on their way into and out of the settings' inputs.
 namespace Entry {
 
 /// 0 for an empty input; not-a-number for a text that is none, such as a lone point.
@@ -15,12 +15,6 @@ inline double number(const InputField &field)
 inline void show(InputField &field, double value)
 {
     field.setText(NumberUtil::decimalText(value));
-}
-
-inline QString twoDecimals(double value)
-{
-    // Adding zero turns the negative zero of a sum that rounds to nothing into a plain one.
-    return QString::number(NumberUtil::roundToCents(value) + 0.0, 'f', 2);
 }
 
 } // namespace Entry

@@ -171,7 +171,8 @@ MemberBasePanel::MemberBasePanel(Context &context, const Player &member, const B
 
 QString MemberBasePanel::range() const
 {
-    return u"可设范围 %1 - %2"_s.arg(Entry::twoDecimals(m_stepper.minNum()), Entry::twoDecimals(m_stepper.maxNum()));
+    return u"可设范围 %1 - %2"_s.arg(NumberUtil::twoDecimals(m_stepper.minNum()),
+                                     NumberUtil::twoDecimals(m_stepper.maxNum()));
 }
 
 void MemberBasePanel::confirm()

@@ -1,15 +1,16 @@
 #include "screens/admin/SettingTexts.h"
 
+#include "core/model/PersonalBase.h"
 #include "core/model/Session.h"
-#include "screens/admin/Entry.h"
+#include "core/util/NumberUtil.h"
 
 #include <QStringList>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using Entry::twoDecimals;
 using NumberUtil::decimalText;
+using NumberUtil::twoDecimals;
 
 namespace {
 
@@ -35,11 +36,6 @@ QString dayNames(const QList<int> &days)
 QString limits(double least, double greatest)
 {
     return decimalText(least) + u" - "_s + decimalText(greatest);
-}
-
-QString personalBase(double base)
-{
-    return base == Player::roomBase ? u"默认"_s : twoDecimals(base);
 }
 
 } // namespace

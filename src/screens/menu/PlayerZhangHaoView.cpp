@@ -1,18 +1,10 @@
 #include "screens/menu/PlayerZhangHaoView.h"
 
 #include "core/Core.h"
+#include "core/model/PersonalBase.h"
 #include "core/util/NumberUtil.h"
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-QString baseText(double base)
-{
-    return base == Player::roomBase ? u"默认"_s : QString::number(base, 'f', 2);
-}
-
-} // namespace
 
 PlayerZhangHaoView::PlayerZhangHaoView(Context &context)
     : MyBaseView(context)
@@ -26,8 +18,8 @@ void PlayerZhangHaoView::EFFECT_END()
     m_usableScore = NumberUtil::qianWeiNumber(player.usableScore());
     m_credit = NumberUtil::qianWeiNumber(player.gg);
     m_score = NumberUtil::qianWeiNumberZF(player.g);
-    m_singleBase = baseText(player.sp);
-    m_pairBase = baseText(player.mp);
-    m_blastBase = baseText(player.bp);
+    m_singleBase = personalBase(player.sp);
+    m_pairBase = personalBase(player.mp);
+    m_blastBase = personalBase(player.bp);
     emit filled();
 }
