@@ -52,6 +52,8 @@ Item {
     component Passage: RichHtmlText {
         color: Theme.ink
         dropAlpha: 0
+        // The paper behind is painted as one picture, so its height must have an end.
+        maximumLineCount: 100
         font.pixelSize: Theme.bodySize
     }
 }

@@ -17,7 +17,7 @@ Well {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    TiledArt { anchors { fill: parent; margins: 2 } name: "ornament/scales"; radius: Theme.radius }
+    TiledArt { anchors { fill: parent; margins: 2 } name: "ornament/scales"; radius: Theme.radius; opacity: 0.05 }
     Column {
         anchors.centerIn: parent
         spacing: 2

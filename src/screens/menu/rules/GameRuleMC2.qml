@@ -19,7 +19,7 @@ RulePage {
         }
         RuleText { text: "在“游戏设置”里定好下面三项，再开启“房间状态”即可开房，关闭即停盘。" }
         RulePoint { icon: "calendar"; title: "开房时间"; text: "选定每周哪几天、几点到几点。每次至少 30 分钟，可以跨到次日；时间之外不能开房。" }
-        RulePoint { icon: "trend"; title: "输赢计划"; text: "赢到最大赢分，或输到最大输分，房间就自动停盘。" }
+        RulePoint { icon: "trend"; title: "输赢计划"; text: "达到最大赢分或最大输分，就自动停盘。" }
         RulePoint { icon: "settings"; title: "下分设置"; text: "每局的下分时长、房主一局的最大输分、每个区域的最大下分，以及三种基数。" }
         RuleText { aside: true; text: "开房、停盘和下分设置的修改，都在下一局生效。" }
     }

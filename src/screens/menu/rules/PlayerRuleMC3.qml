@@ -25,6 +25,6 @@ RulePage {
         RuleExample { dice: [1, 2, 2]; reason: "爆Q：一鱼两虾"; sum: "100 × 8.00"; result: 800 }
         RuleExample { dice: [1, 3, 6]; reason: "有鱼没有虾"; sum: "输掉下分"; result: -100 }
         RuleExample { dice: [2, 2, 2]; reason: "三颗相同也不中"; sum: "输掉下分"; result: -100 }
-        RuleText { aside: true; text: "猜中时，下分原数退回，赢分另加。实际基数由房主设定。" }
+        RuleText { aside: true; text: "猜中时，下分原数退回，赢分另加。基数由房主设定。" }
     }
 }
