@@ -24,7 +24,9 @@ void FunctionView::EFFECT_END()
 
 QString FunctionView::userName() const
 {
-    return core().session.player.displayName();
+    // The trial player's nickname is only a filler, which the room does not show either.
+    const Session &session = core().session;
+    return session.loginInfo.loginType == LoginType::PlayerTrial ? session.player.un : session.player.displayName();
 }
 
 bool FunctionView::trial() const
