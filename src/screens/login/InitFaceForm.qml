@@ -11,8 +11,12 @@ PhoneView {
     objectName: "InitFace"
 
     Logo {
-        y: root.view.showsForm ? 58 : 135
+        // It draws back to leave the hint a place of its own.
+        y: root.view.showsMemberHint ? 2 : root.view.showsForm ? 58 : 135
+        scale: root.view.showsMemberHint ? 0.5 : 1
+        transformOrigin: Item.Top
 
+        Behavior on scale { NumberAnimation { duration: 1000; easing.type: Easing.OutQuad } }
         Behavior on y { NumberAnimation { duration: 1000; easing.type: Easing.OutQuad } }
     }
     MyLabel {
@@ -134,7 +138,7 @@ PhoneView {
             width: root.width - 120
             opacity: form.opacity
             title: "体验玩家账号"
-            text: "输入您刚才添加的玩家账号和密码，就能以玩家的身份进入自己的房间。"
+            text: "输入您添加的玩家账号和密码，就能以玩家的身份进入自己的房间。"
             place: Qt.point(60, 180)
             target: Qt.rect(form.x, form.y, form.width, Theme.inputHeight)
         }
