@@ -50,11 +50,21 @@ ViewFrame {
     Flickable {
         id: scroller
 
+        // From the guide's last step until the user scrolls, the end stays in view when the window is resized.
+        property bool heldAtEnd: false
+
+        function showEnd() {
+            heldAtEnd = true;
+            contentY = contentHeight - height;
+        }
+
         objectName: "cpn_scroller"
         anchors.fill: parent
         clip: true
         contentHeight: groups.height
         boundsBehavior: Flickable.DragOverBounds
+        onHeightChanged: if (heldAtEnd) showEnd()
+        onMovementStarted: heldAtEnd = false
 
         ColumnLayout {
             id: groups
@@ -114,12 +124,16 @@ ViewFrame {
                 title: "分数"
 
                 Line {
+                    objectName: "cpn_credit"
+
                     Medallion { icon: "crown" }
                     Reading { objectName: "lbl_gg"; caption: "信用分数"; text: root.member.credit }
                     Edit { objectName: "btn_gg"; subject: "信用分数"; type: BankerMemberSettingView.Credit }
                 }
                 SettingRule {}
                 Line {
+                    objectName: "cpn_score"
+
                     Medallion { icon: "finance" }
                     Reading { objectName: "lbl_zc"; caption: "当前分数"; text: root.member.score }
                     Reading { objectName: "lbl_ug"; caption: "可用分数"; text: root.member.usableScore }
@@ -231,7 +245,7 @@ ViewFrame {
         }
 
         function onScrollToEndRequested() {
-            scroller.contentY = scroller.contentHeight - scroller.height;
+            scroller.showEnd();
         }
 
         target: root.view

@@ -25,20 +25,9 @@ void Guide::close()
     announceClosing();
 }
 
-CardTexts Guide::card() const
-{
-    if (!m_script.card)
-        return {};
-    constexpr int designWidth = 640;
-    const auto &[art, place, icon, title, text, yes, no] = *m_script.card;
-    return {art, designWidth - 2 * place.x, icon, title, text, yes.name, yes.caption, no.name, no.caption};
-}
-
 void Guide::answer(bool yes)
 {
-    if (!m_script.card)
-        return;
-    const GuideButton::Action action = (yes ? m_script.card->yes : m_script.card->no).action;
+    const GuideButton::Action action = yes ? card().yes.action : card().no.action;
     switch (action) {
     case GuideButton::StartTour:
         core().store.setOnce(StoreKey::playerGameFirst);

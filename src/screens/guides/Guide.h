@@ -5,33 +5,6 @@
 
 #include <QRectF>
 
-/// A card as its form shows it.
-struct CardTexts
-{
-    Q_GADGET
-    QML_VALUE_TYPE(cardTexts)
-    Q_PROPERTY(QString art MEMBER art)
-    Q_PROPERTY(int width MEMBER width)
-    Q_PROPERTY(QString icon MEMBER icon)
-    Q_PROPERTY(QString title MEMBER title)
-    Q_PROPERTY(QString text MEMBER text)
-    Q_PROPERTY(QString yesName MEMBER yesName)
-    Q_PROPERTY(QString yesCaption MEMBER yesCaption)
-    Q_PROPERTY(QString noName MEMBER noName)
-    Q_PROPERTY(QString noCaption MEMBER noCaption)
-
-public:
-    QString art;
-    int width = 0;
-    QString icon;
-    QString title;
-    QString text;
-    QString yesName;
-    QString yesCaption;
-    QString noName;
-    QString noCaption;
-};
-
 /// What the two kinds of guide share: a script, its card, and a life of one opening and one closing.
 class Guide : public PopUp
 {
@@ -39,8 +12,7 @@ class Guide : public PopUp
     QML_ELEMENT
     QML_UNCREATABLE("Opened by its route")
     Q_PROPERTY(QString name READ name CONSTANT)
-    Q_PROPERTY(CardTexts card READ card CONSTANT)
-    Q_PROPERTY(ArtPlace cardPlace READ cardPlace CONSTANT)
+    Q_PROPERTY(GuideCard card READ card CONSTANT)
 
 public:
     Guide(Context &context, GuideScript script);
@@ -50,8 +22,7 @@ public:
     void close();
 
     QString name() const { return m_script.name; }
-    CardTexts card() const;
-    ArtPlace cardPlace() const { return m_script.card ? m_script.card->place : ArtPlace(); }
+    GuideCard card() const { return m_script.card.value_or(GuideCard()); }
 
     Q_INVOKABLE void answer(bool yes);
 

@@ -44,6 +44,12 @@ struct GuideStep
 
 struct GuideButton
 {
+    Q_GADGET
+    QML_VALUE_TYPE(guideButton)
+    Q_PROPERTY(QString name MEMBER name CONSTANT)
+    Q_PROPERTY(QString caption MEMBER caption CONSTANT)
+
+public:
     enum Action { Dismiss, Register, LogOut, LogOutToTryMember, StartTour };
 
     QString name;
@@ -51,10 +57,22 @@ struct GuideButton
     Action action = Dismiss;
 };
 
-/// A question with two answers. It is centred across the canvas, so its place also gives its width.
+/// A question with two answers.
 struct GuideCard
 {
+    Q_GADGET
+    QML_VALUE_TYPE(guideCard)
+    Q_PROPERTY(QString art MEMBER art CONSTANT)
+    Q_PROPERTY(ArtPlace place MEMBER place CONSTANT)
+    Q_PROPERTY(QString icon MEMBER icon CONSTANT)
+    Q_PROPERTY(QString title MEMBER title CONSTANT)
+    Q_PROPERTY(QString text MEMBER text CONSTANT)
+    Q_PROPERTY(GuideButton yes MEMBER yes CONSTANT)
+    Q_PROPERTY(GuideButton no MEMBER no CONSTANT)
+
+public:
     QString art;
+    /// A card is centred across the canvas, so this also gives its width.
     ArtPlace place;
     QString icon;
     QString title;

@@ -8,13 +8,13 @@ Item {
     id: root
 
     required property Guide guide
-    readonly property cardTexts card: guide.card
-    readonly property point place: guide.cardPlace.on(Ui.canvas)
+    readonly property guideCard card: guide.card
+    readonly property point place: card.place.on(Ui.canvas)
 
     objectName: card.art
     x: place.x
     y: place.y
-    width: card.width
+    width: Ui.canvas.width - 2 * x
     height: panel.height
 
     NumberAnimation on scale { from: 0.92; to: 1; duration: Theme.quick; easing.type: Easing.OutCubic }
@@ -40,7 +40,7 @@ Item {
 
         RowLayout {
             spacing: 22
-            Layout.minimumHeight: 144
+            Layout.minimumHeight: 116
 
             Plate {
                 implicitWidth: 104
@@ -63,8 +63,8 @@ Item {
         RowLayout {
             spacing: 28
 
-            Answer { objectName: root.card.yesName; text: root.card.yesCaption; onClicked: root.guide.answer(true) }
-            Answer { objectName: root.card.noName; text: root.card.noCaption; secondary: true; onClicked: root.guide.answer(false) }
+            Answer { objectName: root.card.yes.name; text: root.card.yes.caption; onClicked: root.guide.answer(true) }
+            Answer { objectName: root.card.no.name; text: root.card.no.caption; secondary: true; onClicked: root.guide.answer(false) }
         }
     }
 

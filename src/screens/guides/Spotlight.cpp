@@ -22,13 +22,19 @@ QQuickItem *findShown(const QQuickItem &scope, const QString &name)
     return nullptr;
 }
 
+/// By its size: an input's bounding rectangle is only that of its text.
+QRectF sceneArea(const QQuickItem &item)
+{
+    return item.mapRectToScene(QRectF(QPointF(), item.size()));
+}
+
 /// What scrolling leaves of the item, in the scene.
 QRectF shownArea(const QQuickItem &item)
 {
-    QRectF area = item.mapRectToScene(item.boundingRect());
+    QRectF area = sceneArea(item);
     for (const QQuickItem *outer = item.parentItem(); outer; outer = outer->parentItem()) {
         if (outer->clip())
-            area &= outer->mapRectToScene(outer->boundingRect());
+            area &= sceneArea(*outer);
     }
     return area;
 }

@@ -79,6 +79,13 @@ protected:
         return spotlight ? spotlight->mapRectToScene(spotlight->property("hole").toRectF()) : QRectF();
     }
 
+    /// The whole of a control, where `geometry` gives only the text of an input.
+    QRectF area(const QString &path)
+    {
+        const QQuickItem *item = screen().find(path);
+        return item ? item->mapRectToScene(QRectF(QPointF(), item->size())) : QRectF();
+    }
+
     void expectHoleOn(const QString &host, const Step &step)
     {
         SCOPED_TRACE(step.art.toStdString());
@@ -86,12 +93,12 @@ protected:
         const QRectF lit = hole();
         QRectF controls;
         for (const QString &control : step.controls)
-            controls |= screen().geometry(host + u'/' + control);
+            controls |= area(host + u'/' + control);
         EXPECT_TRUE(lit.contains(controls.adjusted(1, 1, -1, -1))) << "the hole cuts its control";
         EXPECT_TRUE(controls.adjusted(-8, -8, 8, 8).contains(lit)) << "the hole is larger than its control";
 
-        const QRectF callout = screen().geometry(step.art);
-        const QRectF arrow = screen().geometry(step.art + "/arrow");
+        const QRectF callout = area(step.art);
+        const QRectF arrow = area(step.art + "/arrow");
         EXPECT_TRUE(window.contains(callout));
         EXPECT_FALSE(callout.intersects(lit));
         EXPECT_TRUE(arrow.intersects(callout) && arrow.adjusted(0, -8, 0, 8).intersects(lit));
@@ -112,7 +119,7 @@ protected:
     void expectClearOf(const QString &hint, const QStringList &controls)
     {
         for (const QString &control : controls)
-            EXPECT_FALSE(screen().geometry(hint).intersects(screen().geometry(control))) << control.toStdString();
+            EXPECT_FALSE(area(hint).intersects(area(control))) << control.toStdString();
     }
 
 private:
@@ -131,7 +138,7 @@ TEST_P(FirstRunTest, LeadsABankerFromRegistrationThroughEveryScreenOnce)
 {
     start();
     screen().screenshot("guide-init");
-    EXPECT_EQ(screen().geometry("init").topLeft(), QPointF((windowSize.width() - 520) / 2.0, 300));
+    EXPECT_EQ(area("init").topLeft(), QPointF((windowSize.width() - 520) / 2.0, 300));
     go("registerBankerYesBtn");
     EXPECT_EQ(guides(), "");
     screen().screenshot("guide-RegirstBanker");
@@ -163,8 +170,8 @@ TEST_P(FirstRunTest, LeadsABankerFromRegistrationThroughEveryScreenOnce)
     follow("BankerMemberSettingGuideWin", "BankerMemberSettingView",
            {{"memberSetting1", {"btn_ps"}},
             {"memberSetting2", {"btn_nn"}},
-            {"memberSetting3", {"lbl_gg", "btn_gg"}},
-            {"memberSetting5", {"lbl_zc", "btn_zc"}},
+            {"memberSetting3", {"cpn_credit"}},
+            {"memberSetting5", {"cpn_score"}},
             {"memberSetting6", {"cpn_limits"}},
             {"memberSetting7", {"cpn_bases"}},
             {"memberSetting8", {"cpn_account"}}});
@@ -250,7 +257,7 @@ TEST_F(GuidesTest, ASpotlightActsOnlyInItsHoleAndLetsNothingThrough)
     EXPECT_THAT(takeCodes(), testing::IsEmpty());
 
     const QPoint inside = hole().center().toPoint();
-    const QPoint outside = screen().geometry("BottomButtonBar/tab4").center().toPoint();
+    const QPoint outside = area("BottomButtonBar/tab4").center().toPoint();
     const QImage dimmed = screen().grab();
     context().routes.closeSpotlightGuide();
     const QImage bare = screen().grab();
@@ -314,7 +321,7 @@ TEST_F(GuidesTest, ABankerWhoGoesToTryAMemberIsShownWhereToLogIn)
     screen().tap("backToLoginBtn");
     screen().advance(5s);
     screen().screenshot("guide-init1");
-    expectClearOf("init1", {"txt_un", "txt_pw"});
+    expectClearOf("init1", {"txt_un", "txt_pw", "img_logo"});
     enter("player1");
     go("backToLoginBtn");
     screen().advance(5s);
