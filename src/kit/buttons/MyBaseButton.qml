@@ -14,8 +14,19 @@ T.Button {
     property color tint: "transparent"
     readonly property string nowState: (down && downState) || (hovered && overState) || upState || overState || downState
 
+    // Leaves only the background.
+    function removeAllChild() {
+        for (const child of Array.from(children))
+            child.visible = child === background;
+    }
+
     focusPolicy: Qt.NoFocus
     hoverEnabled: overState !== ""
+    // Without a size of its own it takes its picture's; once only, as the picture is then drawn to fit the button.
+    Component.onCompleted: {
+        if (width === 0 && height === 0)
+            [implicitWidth, implicitHeight] = [implicitContentWidth, implicitContentHeight];
+    }
 
     contentItem: Art {
         name: root.nowState

@@ -6,14 +6,23 @@ Item {
     id: root
 
     property alias source: loader.source
+    // Drops the clip when the host is taken out of the window.
+    property bool autoRemove: true
     readonly property Item content: loader.item
-    readonly property real heightFromWidth: loader.scale * loader.height
+
+    function getHeightFromWidth(): real {
+        return loader.scale * loader.height;
+    }
 
     function reset() {
         loader.source = null;
     }
 
-    implicitHeight: Math.floor(heightFromWidth)
+    implicitHeight: Math.floor(getHeightFromWidth())
+    onWindowChanged: window => {
+        if (!window && autoRemove)
+            reset();
+    }
 
     Lazy {
         id: loader

@@ -2,7 +2,7 @@ import QtQuick
 import Marivend.Kit
 
 // Hosts one clip, and can fit it to its own size. It takes the first source that it is given, and the next only
-// after `dispose` or, with `autoRemove`, after it has left the screen.
+// after `dispose` or, with `autoRemove`, after it has been taken out of the window.
 Item {
     id: root
 
@@ -11,12 +11,14 @@ Item {
     property string scaleMode: "none"
     property bool autoRemove: true
     readonly property Item mc: loader.item
+    readonly property Item content: mc
 
     function reset() {
         loader.active = false;
     }
 
     function dispose() {
+        source = null;
         loader.source = null;
         loader.active = true;
     }

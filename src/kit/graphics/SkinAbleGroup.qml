@@ -8,6 +8,8 @@ Item {
     property string bgClass
     // The diameter of the corners.
     property real round: 20
+    // Only kept: the border is green whatever this holds.
+    property int borderColor: 0
 
     TiledArt {
         anchors.fill: parent
