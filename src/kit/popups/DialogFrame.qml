@@ -9,6 +9,8 @@ PhoneView {
     default property alias content: panel.content
     property alias title: panel.title
     readonly property alias panel: panel
+    // The stage lets keys go nowhere else while this pop-up is the top one.
+    readonly property Item keyScope: dialog.acceptsInput ? panel : shield
 
     onVisibleChanged: if (visible) entrance.restart()
 
@@ -37,6 +39,10 @@ PhoneView {
                 easing.type: Easing.OutCubic
             }
         },
-        InputShield { visible: !root.dialog.acceptsInput }
+        InputShield {
+            id: shield
+
+            visible: !root.dialog.acceptsInput
+        }
     ]
 }

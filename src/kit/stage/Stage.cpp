@@ -10,6 +10,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
@@ -26,6 +28,45 @@ QUrl findForm(const QMetaObject *type)
         }
     }
     return {};
+}
+
+/// The `keyScope` of the topmost pop-up that names one.
+QQuickItem *findKeyScope(const QQuickItem &popUps)
+{
+    QQuickItem *scope = nullptr;
+    for (const QQuickItem *form : popUps.childItems()) {
+        if (auto *own = form->property("keyScope").value<QQuickItem *>(); own && form->isVisible())
+            scope = own;
+    }
+    return scope;
+}
+
+void collectTabStops(const QQuickItem &scope, QList<QQuickItem *> &stops)
+{
+    for (QQuickItem *item : scope.childItems()) {
+        if (item->activeFocusOnTab() && item->isVisible() && item->isEnabled())
+            stops.append(item);
+        collectTabStops(*item, stops);
+    }
+}
+
+/// Keeps a key within the scope, which Qt's own tab chain would leave for the inputs below. True when that used it up.
+bool confine(const QKeyEvent &key, const QQuickItem &scope)
+{
+    const QQuickItem *focused = scope.window()->activeFocusItem();
+    if (key.key() != Qt::Key_Tab && key.key() != Qt::Key_Backtab)
+        return !scope.isAncestorOf(focused);
+
+    QList<QQuickItem *> stops;
+    collectTabStops(scope, stops);
+    const bool backward = key.key() == Qt::Key_Backtab || key.modifiers().testFlag(Qt::ShiftModifier);
+    if (backward)
+        std::ranges::reverse(stops);
+    if (key.type() == QEvent::KeyPress && !stops.isEmpty()) {
+        stops[(stops.indexOf(focused) + 1) % stops.size()]->forceActiveFocus(backward ? Qt::BacktabFocusReason
+                                                                                      : Qt::TabFocusReason);
+    }
+    return true;
 }
 
 } // namespace
@@ -102,8 +143,10 @@ bool Stage::eventFilter(QObject *watched, QEvent *event)
         return QObject::eventFilter(watched, event);
 
     const auto *key = static_cast<QKeyEvent *>(event);
-    if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape)
-        return false;
+    if (key->key() != Qt::Key_Back && key->key() != Qt::Key_Escape) {
+        const QQuickItem *scope = findKeyScope(layer(Layer::PopUps));
+        return scope && confine(*key, *scope);
+    }
     if (event->type() == QEvent::KeyPress && !key->isAutoRepeat())
         emit backKeyPressed();
     // Accepted, or a phone would take the key as its own and leave the application.
