@@ -15,7 +15,10 @@ QString Html::sanitized() const
     static const QRegularExpression foreignTag(
         uR"(<(?!/?(?:b|i|u|p|br|font)\s*/?>|font color=(["'])#?\w+\1>)[^<>]*>?)"_s,
         QRegularExpression::CaseInsensitiveOption);
-    return QString(markup).remove(foreignTag);
+    // No expression matches anywhere in a text that holds half a surrogate pair, so those are replaced first.
+    const QList<uint> characters = markup.toUcs4();
+    const std::u32string whole(characters.begin(), characters.end());
+    return QString::fromStdU32String(whole).remove(foreignTag);
 }
 
 QString Html::plainText() const
