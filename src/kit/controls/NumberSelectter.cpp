@@ -30,7 +30,11 @@ void NumberSelectter::setStep(double step)
 QString NumberSelectter::text() const
 {
     const auto decimals = static_cast<int>(NumberUtil::decimalText(m_step).section(u'.', 1).size());
-    return decimals > 0 ? QString::number(m_value, 'f', decimals) : NumberUtil::decimalText(std::floor(m_value + 0.5));
+    if (decimals == 0)
+        return NumberUtil::decimalText(std::floor(m_value + 0.5));
+    // Steps back to zero may end a hair below it, which must not show a minus.
+    const QString shown = QString::number(m_value, 'f', decimals);
+    return shown.toDouble() == 0 ? QString::number(0.0, 'f', decimals) : shown;
 }
 
 void NumberSelectter::stepNum(bool up)
