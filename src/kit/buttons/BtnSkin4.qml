@@ -14,6 +14,6 @@ SkinnedButton {
         y: Math.round((root.height - root.shadowDepth - height) / 2) + root.travel
         size: 24
         icon: "chevron-right"
-        tint: Theme.softInk
+        tint: root.enabled ? Theme.softInk : "white"
     }
 }

@@ -13,8 +13,8 @@ MyBaseButton {
     Accessible.name: "删除"
 
     background: Plate {
-        fill: root.down ? Theme.lacquer : Theme.red
-        rim: Theme.gold
+        fill: !root.enabled ? Theme.disabled : root.down ? Theme.lacquer : Theme.red
+        rim: root.enabled ? Theme.gold : Theme.disabled
         rimWidth: 2
         radius: 29
     }

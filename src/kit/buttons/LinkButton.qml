@@ -15,7 +15,7 @@ T.Button {
 
     contentItem: UnderLineLabel {
         text: root.text
-        color: Theme.state
+        color: root.enabled ? Theme.state : Theme.disabled[0]
         opacity: root.down ? 0.6 : 1
         font.pixelSize: Theme.bodySize
         horizontalAlignment: Text.AlignHCenter

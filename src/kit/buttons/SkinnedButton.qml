@@ -21,6 +21,12 @@ T.Button {
     // How far the face has gone down into its shadow.
     readonly property real travel: sunk ? shadowDepth - 1 : 0
 
+    // Every state but "up" is heard, also the one that the button starts in.
+    function playClick() {
+        if (!looksUp && skin.clicks)
+            Ui.playButton();
+    }
+
     implicitWidth: Math.max(skin.minimumWidth, implicitContentWidth + leftPadding + rightPadding)
     implicitHeight: Math.max(skin.height, skin.grows ? implicitContentHeight + topPadding + bottomPadding : 0)
     leftPadding: skin.paddings[0]
@@ -33,15 +39,19 @@ T.Button {
     hoverEnabled: false
     Accessible.name: text
 
-    onLooksUpChanged: if (!looksUp && skin.clicks) Ui.playButton()
-    onDownChanged: if (downState && skin.clicks) Ui.playButton()
+    onDownChanged: if (downState) playClick()
+    // Only from here on, as `looksUp` may flicker while the first bindings settle.
+    Component.onCompleted: {
+        playClick();
+        looksUpChanged.connect(playClick);
+    }
 
     background: Plate {
-        fill: !root.enabled ? Theme.disabled : root.sunk ? root.face.map(color => Qt.darker(color, 1.15)) : root.face
+        fill: !root.enabled ? Theme.disabled : root.sunk ? root.face.map(color => Qt.tint(color, Theme.pressed)) : root.face
         rim: root.enabled ? Theme.gold : Theme.disabled
         rimWidth: root.skin.height < 60 ? 2 : 2.5
         radius: root.skin.radius
-        gloss: !root.sunk
+        gloss: root.looksUp
         shadow: root.shadowDepth - root.travel
     }
     contentItem: SkinLabel {
@@ -49,7 +59,10 @@ T.Button {
         pressed: !root.looksUp
         text: root.glyph === "" ? root.text : ""
         font: root.font
-        color: root.enabled ? root.textColor : Theme.text
+        color: root.enabled ? root.textColor : "white"
+        // The spacing also follows the last letter, which would push the caption off centre.
+        leftPadding: root.skin.gutter + root.font.letterSpacing
+        rightPadding: root.skin.gutter
         horizontalAlignment: root.textAlignment
         transform: Translate { y: root.travel - 1 }
     }
@@ -59,6 +72,6 @@ T.Button {
         y: Math.round((root.height - root.shadowDepth - height) / 2) + root.travel
         size: Math.round(root.height * 0.56)
         icon: root.glyph
-        tint: root.enabled ? root.textColor : Theme.text
+        tint: root.enabled ? root.textColor : "white"
     }
 }

@@ -13,6 +13,8 @@ T.TextField {
     property int kind: MyTextInputSkin.Words
     // One of assets/art/icons, before the text.
     property string icon
+    // The font's dots are each as wide as an ideograph, so they are drawn closer together.
+    readonly property bool masked: echoMode === TextInput.Password && length > 0
 
     implicitWidth: 240
     implicitHeight: Theme.inputHeight
@@ -20,10 +22,11 @@ T.TextField {
     rightPadding: Theme.padding
     verticalAlignment: TextInput.AlignVCenter
     text: field.text
+    opacity: enabled ? 1 : 0.6
     color: readOnly ? Theme.softInk : Theme.ink
     selectionColor: Theme.halo
     selectedTextColor: Theme.ink
-    font { family: Theme.sans; pixelSize: Theme.buttonSize }
+    font { family: Theme.sans; pixelSize: Theme.buttonSize; letterSpacing: masked ? -10 : 0 }
     selectByMouse: true
     activeFocusOnPress: !readOnly
     activeFocusOnTab: !readOnly

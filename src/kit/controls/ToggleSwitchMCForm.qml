@@ -10,6 +10,7 @@ Item {
 
     width: 156
     height: 56
+    opacity: enabled ? 1 : 0.5
     Accessible.role: Accessible.CheckBox
     Accessible.checked: toggle.selected
     Accessible.onToggleAction: toggle.release()

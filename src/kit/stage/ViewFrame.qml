@@ -37,6 +37,7 @@ Item {
             id: top
 
             objectName: "cpn_top"
+            titleMargin: Math.max(116, actionRow.width + 2 * Theme.padding)
             back: root.canGoBack ? "返回" : ""
             onBackRequested: root.page.goBack()
 

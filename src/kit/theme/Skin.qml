@@ -15,6 +15,8 @@ QtObject {
     property bool grows: false
     // Left, right, top, bottom.
     property var paddings: [16, 16, 4, 8]
+    // The label's own room on each side, for a skin whose paddings would let a long caption touch the rim.
+    property real gutter: 0
 
     // The label's shadows as 0xRRGGBB; 0 for none.
     property int outerShadow: 0

@@ -32,9 +32,9 @@ QtObject {
     readonly property Skin btnSkin3: Gleaming { minimumWidth: 100; height: 60; paddings: [25, 15, 4, 6] }
     readonly property Skin btnSkin4: Engraved { face: Theme.ivory; textColor: Theme.ink; outerShadow: 0xE4C67F; minimumWidth: 58; height: 58; paddings: [7, 25, 4, 6] }
     readonly property Skin btnSkin5: Gleaming { face: Theme.ivory; textColor: Theme.ink; textSize: 26; innerShadow: 0x333333; minimumWidth: 88; paddings: [15, 15, 4, 6] }
-    readonly property Skin btnSkin6: Engraved { minimumWidth: 108; height: 68; paddings: [5, 5, 4, 6] }
+    readonly property Skin btnSkin6: Engraved { textSize: 26; minimumWidth: 108; height: 68; paddings: [5, 5, 4, 6]; gutter: 6 }
     readonly property Skin btnSkin7: Engraved { radius: Theme.smallRadius; textSize: 22; minimumWidth: 70; height: 42; paddings: [15, 10, 13, 15] }
-    readonly property Skin btnSkin8: Engraved { face: Theme.ivory; textColor: Theme.ink; textSize: 26; minimumWidth: 130; height: 52; grows: true; paddings: [5, 5, 5, 6] }
+    readonly property Skin btnSkin8: Engraved { face: Theme.ivory; textColor: Theme.ink; textSize: 26; minimumWidth: 130; height: 52; grows: true; paddings: [5, 5, 5, 6]; gutter: 6 }
     readonly property Skin btnSkin9: Gold { face: Theme.jade; textColor: Theme.text; textSize: 26; labelAlpha: 1; shadowCopy: true; minimumWidth: 126; paddings: [5, 5, 13, 15] }
     readonly property Skin btnSkin11: Engraved { face: Theme.ivory; textColor: Theme.ink; minimumWidth: 130; height: 88; paddings: [0, 0, 4, 4] }
     readonly property Skin btnSkin12: Gold { textSize: 26; labelAlpha: 1; clicks: false; minimumWidth: 135; height: 59; paddings: [2, 2, 4, 10] }

@@ -30,6 +30,8 @@ QtObject {
     readonly property color lastTicks: "#F0533A"
     readonly property color stateGlow: "#A65F10"
     readonly property color shade: "#59000000"
+    // Laid over a face that is pressed in; warm, as plain darkening turns gold olive and ivory grey.
+    readonly property color pressed: "#24902800"
     readonly property color strip: "#B304222A"
     readonly property color dim: "#B3010A0D"
     readonly property color busyDim: "#59010A0D"
