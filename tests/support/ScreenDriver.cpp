@@ -100,6 +100,8 @@ void ScreenDriver::settle()
     const QDeadlineTimer guard(60s);
     do {
         QCoreApplication::processEvents();
+        // An animation starts its driver by way of two posted events, one after the other.
+        QCoreApplication::sendPostedEvents();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ASSERT_FALSE(guard.hasExpired()) << "the client never came to rest";
     } while (m_clock.runDue() || (isNetworkBusy && isNetworkBusy()));
