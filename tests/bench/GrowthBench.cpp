@@ -1,0 +1,136 @@
+// Whether memory stays level over a long run. The stand-in server shares the process, so its books count too.
+
+#include "bench/Frames.h"
+#include "bench/Process.h"
+#include "core/Notices.h"
+#include "kit/Routes.h"
+#include "standin/Seed.h"
+#include "support/StandInClient.h"
+
+#include <QCoreApplication>
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+namespace {
+
+// A tour is steps between spaces: a control to tap, or INPUT=TEXT to type. "tabN" is on the top bar, "barN" below.
+
+constexpr auto loginTour = "btn_touristLogin fanhung lbl_zhuCe cpn_toggleswitch btn_cancel "
+                           "lbl_findPw txt_username=banker btn_ok txt_answer=0808 btn_ok btn_cancel";
+
+constexpr auto playerTour = "btn_function btn_accountInfo btn_back btn_gameHelp tab1 tab2 tab3 btn_back "
+                            "btn_opinion btn_replies btn_back btn_back "
+                            "btn_finance tab1 row0/btn_result btn_back tab3 btn_back btn_back "
+                            "btn_changePassword btn_cancel btn_changeAccount okayBtn";
+
+constexpr auto bankerTour =
+    "lbl_playerCount btn_back lbl_winRank tab1 "
+    "bar0 tab1 btn_cancel tab2 btn_win btn_back btn_back btn_tongBu btn_cancel row0/btn_del btn_cancel "
+    "row0/lbl_name btn_ps btn_cancel btn_nn btn_cancel btn_gg btn_cancel btn_zc btn_cancel0 btn_sb btn_cancel1 "
+    "btn_sp btn_cancel3 btn_rm btn_cancel2 btn_dongtai btn_back btn_caiwu tab3 "
+    "bar1 btn_shijian btn_cancel btn_qian btn_cancel btn_xiazhu btn_cancel "
+    "bar3 row1/btn_result row0/btn_result btn_back btn_back tab1 row0/btn_result btn_back tab4 tab5 "
+    "bar4 btn_accounts btn_back btn_marquee btn_back btn_help tab1 tab2 tab3 btn_back btn_loginout okayBtn";
+
+class Growth : public StandInClient
+{
+protected:
+    /// Reports the memory after `more` repeats against that after the first `warmUp`.
+    void measure(const std::string &what, int warmUp, int more, const std::function<void(int)> &repeat)
+    {
+        m_frames.emplace(context());
+        double warm = 0;
+        for (int count = 1; count <= warmUp + more && !HasFailure(); ++count) {
+            repeat(count);
+            server.takeRequests();
+            server.takeWebRequests();
+            audio.played.clear();
+            audio.playing.clear();
+            if (count == warmUp)
+                warm = residentMemory(QCoreApplication::applicationPid());
+        }
+        if (!HasFailure()) {
+            Report::ratio("memory after " + std::to_string(more) + " more " + what,
+                          {residentMemory(QCoreApplication::applicationPid()), warm}, "MiB",
+                          "after " + std::to_string(warmUp), 1.05);
+        }
+    }
+
+    void watch(Milliseconds duration)
+    {
+        screen().advance(duration);
+        m_frames->draw();
+    }
+
+    void playRound(const std::function<void()> &bet)
+    {
+        server.nextPhase();
+        watch(1s);
+        for (int bets = 0; bets < 3; ++bets) {
+            bet();
+            watch(300ms);
+        }
+        server.nextPhase();
+        watch(2s);
+        server.nextPhase();
+        for (int part = 0; part < 7; ++part)
+            watch(2s);
+        server.nextPhase();
+        watch(3s);
+    }
+
+    void tour(const QString &steps)
+    {
+        for (QString step : steps.split(u' ')) {
+            SCOPED_TRACE(qPrintable(step));
+            if (step.startsWith(u"tab"))
+                step.prepend(u"cpn_topBtnBar/");
+            else if (step.startsWith(u"bar"))
+                step.replace(u"bar"_s, u"BottomButtonBar/tab"_s);
+
+            if (step.contains(u'='))
+                screen().type(step.section(u'=', 0, 0), step.section(u'=', 1));
+            else
+                screen().tap(step);
+            watch(600ms);
+            ASSERT_FALSE(HasFailure());
+        }
+    }
+
+private:
+    std::optional<Frames> m_frames;
+};
+
+TEST_F(Growth, PlayerRounds)
+{
+    logIn("player1");
+    screen().tap("coin2");
+    measure("rounds, player", 20, 500, [this](int round) {
+        playRound([&] { screen().tap(u"zone%1"_s.arg(round % 6 + 1)); });
+        EXPECT_THAT(takeCodes(), testing::Contains(CommandOfGame::BET));
+    });
+}
+
+TEST_F(Growth, BankerRounds)
+{
+    logIn("banker");
+    measure("rounds, banker", 20, 500, [this](int) { playRound([this] { server.betAtRandom(); }); });
+}
+
+TEST_F(Growth, Logins)
+{
+    openLoginForm();
+    measure("logins", 10, 200, [this](int login) {
+        const bool asBanker = login % 2 == 0;
+        tour(loginTour);
+        submitLogin(asBanker ? "banker" : "player1", standin::seededPassword);
+        watch(1s);
+        // The banker's way to the ranking is the name of the last round's winner.
+        playRound([this] { server.betAtRandom(); });
+        tour(asBanker ? bankerTour : playerTour);
+        watch(5s);
+    });
+}
+
+} // namespace
