@@ -1,8 +1,10 @@
 #include "screens/guides/GuideScript.h"
 
+#include <cmath>
+
 using namespace Qt::StringLiterals;
 
-QPoint ArtPlace::on(QSizeF canvas) const
+QPointF ArtPlace::on(QSizeF canvas) const
 {
     constexpr QSizeF design(640, 960);
     const QSizeF extra = canvas - design;
@@ -10,7 +12,7 @@ QPoint ArtPlace::on(QSizeF canvas) const
                         : across == Stretched ? x * extra.width() / design.width()
                                               : 0;
     const qreal lower = down == Middle ? extra.height() / 2 : down == Bottom ? extra.height() : 0;
-    return {int(x + right), int(y + lower)};
+    return {std::trunc(x + right), std::trunc(y + lower)};
 }
 
 GuideScript GuideScript::of(Route::Guide guide)

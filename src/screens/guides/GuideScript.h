@@ -3,7 +3,7 @@
 #include "core/bus/Command.h"
 #include "kit/Routes.h"
 
-#include <QPoint>
+#include <QPointF>
 #include <QSizeF>
 #include <QStringList>
 #include <QtQmlIntegration/qqmlintegration.h>
@@ -26,7 +26,7 @@ public:
     Across across = Left;
     Down down = Top;
 
-    Q_INVOKABLE QPoint on(QSizeF canvas) const;
+    Q_INVOKABLE QPointF on(QSizeF canvas) const;
 };
 
 /// One hole with its call-out.
