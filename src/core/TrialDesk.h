@@ -11,8 +11,10 @@ public:
 
     virtual ~TrialDesk() = default;
 
-    virtual void answerBanker(int code, const Json &request) = 0;
-    virtual void answerPlayer(int code, const Json &request) = 0;
+    /// Takes a request of the trial's banker.
+    virtual void Gamedata_Imitate(int code, const Json &request) = 0;
+    /// Takes a request of the trial's player.
+    virtual void PlayImitatesend(int code, const Json &request) = 0;
     /// The total of the pool that the trial banker's room has just loaded.
     virtual void reportPoolTotal(double total) = 0;
     /// Stops the round engine, if one runs, and drops the trial's accounts.

@@ -2,21 +2,45 @@
 
 #include <QDateTime>
 
-QJsonObject Datetime::financeAnswer(int period, qint64 now, const Imitatelist::DayTotals &totals)
+namespace {
+
+constexpr int week = 7;
+constexpr int longestMonth = 31;
+
+} // namespace
+
+Datetime::Datetime(qint64 now, const Imitatelist::DayTotals &totals)
+    : m_today(QDateTime::fromMSecsSinceEpoch(now).date())
+    , m_totals(totals)
+{}
+
+QJsonObject Datetime::benzong() const
 {
-    constexpr int lastWeek = 2;
-    constexpr int thisMonth = 3;
-    constexpr int week = 7;
-    constexpr int longestMonth = 31;
+    return days(lastSunday(), week);
+}
 
-    const QDate today = QDateTime::fromMSecsSinceEpoch(now).date();
-    const int sinceSunday = today.dayOfWeek() % week + (period == lastWeek ? week : 0);
-    const QDate first = today.addDays(period == thisMonth ? 1 - today.day() : -sinceSunday);
+QJsonObject Datetime::shangzong() const
+{
+    return days(lastSunday().addDays(-week), week);
+}
 
+QJsonObject Datetime::bengyue() const
+{
+    return days(m_today.addDays(1 - m_today.day()), longestMonth);
+}
+
+QDate Datetime::lastSunday() const
+{
+    return m_today.addDays(-(m_today.dayOfWeek() % week));
+}
+
+QJsonObject Datetime::days(QDate first, int count) const
+{
     QJsonArray rows;
-    for (int i = 0; i < (period == thisMonth ? longestMonth : week); ++i) {
+    for (int i = 0; i < count; ++i) {
+        // By the calendar, since a day on which the clocks change is not 24 hours long.
         const QDate day = first.addDays(i);
-        const auto [g, rt, n] = day == today ? totals : Imitatelist::DayTotals();
+        const auto [g, rt, n] = day == m_today ? m_totals : Imitatelist::DayTotals();
         rows.append(QJsonObject{{"g", g}, {"rt", rt}, {"n", n}, {"ct", day.startOfDay().toMSecsSinceEpoch()}});
     }
     return {{"f", 0}, {"l", rows}};

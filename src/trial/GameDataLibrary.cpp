@@ -12,7 +12,8 @@ constexpr int playerCount = 20;
 
 QJsonObject banker()
 {
-    return {{"un", "Banker"}, {"llt", 0}, {"g", 0}, {"tr", 0}, {"nn", u"试玩房主"_s}, {"id", 0}, {"gg", 50'000'000}};
+    constexpr int credit = 50'000'000;
+    return {{"un", "Banker"}, {"llt", 0}, {"g", 0}, {"tr", 0}, {"nn", u"试玩房主"_s}, {"id", 0}, {"gg", credit}};
 }
 
 QJsonArray playerList()
@@ -26,13 +27,51 @@ QJsonArray playerList()
     return players;
 }
 
+QJsonObject winOrLostStat()
+{
+    constexpr int winnings = 10'000;
+    return {{"f", 0}, {"ls", 0}, {"lc", 0}, {"tc", playerCount}, {"wc", 0}, {"ws", winnings}};
+}
+
+/// The usual opening hours, on every day. They are only for show: the trial runs at any hour.
+QJsonObject gameSet()
+{
+    constexpr int plannedWin = 11'000;
+    constexpr int plannedLoss = 10'000;
+    const GameTimeSet usual;
+    QJsonArray days;
+    for (const int day : usual.lw)
+        days.append(day);
+    return {{"f", 0},     {"bs", ImitateJOIN::bs}, {"st", usual.st},   {"et", usual.et},
+            {"lw", days}, {"mw", plannedWin},      {"ml", plannedLoss}};
+}
+
+/// The usual betting time and limits, with the trial's own multiples.
+QJsonObject betSet()
+{
+    const GameBetSet usual;
+    return {{"f", 0},
+            {"bt", usual.bt},
+            {"mb", usual.mb},
+            {"mpg", usual.mpg},
+            {"sp", Payout::faceMultiple},
+            {"mp", Payout::pairMultiple},
+            {"bp", Payout::blastMultiple}};
+}
+
 } // namespace
 
-QJsonObject GameDataLibrary::gameInfo(const ImitateJOIN &shared, const GameBetSet &settings)
+QJsonObject GameDataLibrary::joinAnswer(LoginType role, const ImitateJOIN &shared, const GameBetSet &settings)
 {
-    return {{"bt", ImitateJOIN::bt}, {"sp", 1},           {"bp", settings.bp},
-            {"mp", settings.mp},     {"mb", settings.mb}, {"mpg", settings.mpg},
-            {"rs", shared.Dice_Arr}};
+    QJsonObject room{{"bt", ImitateJOIN::bt}, {"sp", Payout::faceMultiple}, {"bp", settings.bp},    {"mp", settings.mp},
+                     {"mb", settings.mb},     {"mpg", settings.mpg},        {"rs", shared.Dice_Arr}};
+    const bool isBanker = role == LoginType::BankerTrial;
+    if (!isBanker)
+        room.insert("st"_L1, ImitateJOIN::st);
+    return {{"f", 0},
+            {"me", QJsonObject{{"tr", shared.tr}}},
+            {"gi", room},
+            {"bk", QJsonObject{{"tr", isBanker ? shared.tr : 0}}}};
 }
 
 std::optional<QJsonObject> GameDataLibrary::cannedAnswer(int code)
@@ -46,18 +85,11 @@ std::optional<QJsonObject> GameDataLibrary::cannedAnswer(int code)
     case CommandOfMember::CHILD_PLAYER_LIST:
         return QJsonObject{{"f", 0}, {"tc", playerCount}, {"pl", playerList()}};
     case CommandOfMember::WIN_OR_LOST_STAT:
-        return QJsonObject{{"f", 0}, {"ls", 0}, {"lc", 0}, {"tc", playerCount}, {"wc", 0}, {"ws", 10'000}};
+        return winOrLostStat();
     case GET_GAME_SET:
-        return QJsonObject{{"f", 0},
-                           {"et", 64'800},
-                           {"mw", 11'000},
-                           {"st", 28'800},
-                           {"bs", 1},
-                           {"ml", 10'000},
-                           {"lw", QJsonArray{1, 2, 3, 4, 5, 6, 0}}};
+        return gameSet();
     case GET_BET_SET:
-        return QJsonObject{{"f", 0},  {"sp", 1}, {"mb", 10'000'000}, {"mpg", 50'000'000},
-                           {"bp", 8}, {"mp", 5}, {"bt", 180}};
+        return betSet();
     case SET_GAME:
     case SET_BET:
     case STOP_GAME:

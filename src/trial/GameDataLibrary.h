@@ -6,13 +6,14 @@
 
 struct GameBetSet;
 struct ImitateJOIN;
+enum class LoginType;
 
-/// The answers that the trial's banker gets about the room and its members.
+/// The answers about the trial's room, its banker and its members.
 namespace GameDataLibrary {
 
-/// The room as both trials describe it to a view that joins.
-QJsonObject gameInfo(const ImitateJOIN &shared, const GameBetSet &settings);
-/// The answer to a request whose answer never changes; nothing for any other.
+/// The room, and today's result so far, for a view that joins.
+QJsonObject joinAnswer(LoginType role, const ImitateJOIN &shared, const GameBetSet &settings);
+/// The banker's answer to a request whose answer never changes; nothing for any other.
 std::optional<QJsonObject> cannedAnswer(int code);
 
 } // namespace GameDataLibrary

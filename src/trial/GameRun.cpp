@@ -17,6 +17,7 @@ constexpr Milliseconds betOverTime = 4s;
 constexpr Milliseconds resultTime = 18s;
 constexpr Milliseconds poolPeriod = 300ms;
 
+// What a view that joins late is told: less than is really left, but always enough to replay a whole result.
 constexpr Milliseconds countdownStep = 100ms;
 constexpr Milliseconds lateBettingTime = 9s;
 constexpr Milliseconds lateResultTime = 12s;
@@ -37,6 +38,7 @@ GameRun::GameRun(Core &core, ImitateJOIN &shared, bool forBanker)
     , m_phaseTimer(core.platform.clock)
     , m_poolTimer(core.platform.clock)
 {
+    m_core.session.gameBetSet.bt = 0;
     m_phaseTimer.start(startDelay, [this] { readyNext(); });
 }
 
@@ -59,6 +61,7 @@ void GameRun::readyNext()
 {
     enter(GameState::READY_NEXT, readyTime, &GameRun::gameBet);
     m_shared.nt = inMs(readyTime);
+    m_core.session.gameBetSet.bt = 0;
     m_data.readyNext();
     Gamesend(m_core, CommandOfGame::READY_NEXT, {{"f", 0}, {"n", m_shared.n}, {"st", 0}, {"nt", m_shared.nt}});
 }
@@ -86,6 +89,8 @@ void GameRun::gameResult()
     enter(GameState::GAME_RESULT, resultTime, &GameRun::readyNext);
     QJsonObject push = m_data.gameResult();
     push.insert("nt"_L1, inMs(resultTime));
+    // A room takes this from the push, but the account must keep up during a visit to the menu as well.
+    m_core.session.player.setValue(push.value("me"_L1));
     Gamesend(m_core, CommandOfGame::GAME_RESULT, push);
 }
 

@@ -12,7 +12,7 @@ class GameRun
 public:
     GameRun(Core &core, ImitateJOIN &shared, bool forBanker);
 
-    /// The time left that a view which joins late is given, in ms.
+    /// The time left that a view which joins late is given, in ms. Late in the betting it is below zero.
     int timecut() const;
     void setPoolTotal(double total) { m_data.setPoolTotal(total); }
 
@@ -21,6 +21,7 @@ private:
     void gameBet();
     void betOver();
     void gameResult();
+    /// Begins a phase, which `next` ends after `length`.
     void enter(int state, Milliseconds length, void (GameRun::*next)());
 
     Core &m_core;

@@ -12,10 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// The order of the zones in a pool push, in the banker's results, and in a draw record.
 constexpr std::array poolOrder{5, 3, 2, 6, 1, 4, 15, 13, 16, 14, 12, 25, 23, 26, 24, 35, 56, 45, 46, 34, 36};
 constexpr std::array resultOrder{1, 2, 3, 4, 5, 6, 15, 13, 16, 14, 12, 25, 23, 26, 24, 35, 56, 45, 34, 46, 36};
 constexpr std::array recordOrder{5, 3, 2, 4, 6, 1, 46, 12, 16, 14, 13, 15, 26, 23, 25, 24, 45, 56, 35, 36, 34};
+
 constexpr int rollClips = 5;
+/// A zone of the imitated pool grows by less than this at a time.
 constexpr int poolGrowthBound = 50;
 
 /// Written by hand, since a JSON object would sort its keys.
@@ -60,10 +63,9 @@ QJsonObject GameRunData::totalBet()
 QJsonObject GameRunData::gameResult()
 {
     Random &random = m_platform.random;
-    Faces dice{};
-    std::ranges::generate(dice, [&random] { return 1 + random.below(Dice::HU_LU); });
+    Faces dice = Throw::draw(random);
     std::ranges::sort(dice);
-    m_shared.Dice_Arr = {dice[0], dice[1], dice[2]};
+    m_shared.Dice_Arr = Throw::toJson(dice);
 
     QJsonObject push = m_forBanker ? settleBanker(dice) : settlePlayer(dice);
     push.insert("f"_L1, 0);
@@ -103,6 +105,7 @@ QJsonObject GameRunData::settlePlayer(const Faces &dice)
     m_shared.tr += result;
     m_shared.arr.clear();
 
+    // The room only sums the zones' results, so one entry on any zone carries the whole.
     return {{"lr", QJsonArray{QJsonObject{{"rt", result}, {"a", ZoneCode::shrimp}}}},
             {"me", QJsonObject{{"g", m_shared.g_g()}, {"tr", m_shared.tr}}},
             {"bk", QJsonObject{{"g", 0}, {"tr", 0}}}};

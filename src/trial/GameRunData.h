@@ -10,6 +10,7 @@ public:
     /// Opens the books of a new trial.
     GameRunData(const Platform &platform, ImitateJOIN &shared, bool forBanker);
 
+    /// Counts the next round, and opens it with no stakes and an empty pool.
     void readyNext();
     /// Grows one zone of the imitated pool, and gives the push of the whole pool.
     QJsonObject totalBet();
@@ -18,6 +19,7 @@ public:
     QJsonObject gameResult();
 
 private:
+    /// Each books the round for its role, and gives the push's `lr`, `me` and `bk`.
     QJsonObject settleBanker(const Faces &dice);
     QJsonObject settlePlayer(const Faces &dice);
     QJsonObject recordRow(const Stakes &amounts, double result) const;

@@ -5,10 +5,25 @@
 #include "core/TrialDesk.h"
 #include "core/protocol/Errors.h"
 #include "platform/Device.h"
-#include "trial/GameDataLibrary.h"
 #include "trial/ImitateJOIN.h"
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr int accountId = 45;
+constexpr int nickname = 111'111;
+constexpr qint64 lastLogin = 1'367'899'442'427;
+constexpr int leastBet = 1;
+constexpr int greatestBet = 10'000;
+
+/// Leaves the balance's key in the store empty: the balance lives in memory alone, and no run inherits one.
+void Keep_gg(CookieUtil &store)
+{
+    store.setValue(StoreKey::keepData, QJsonValue());
+}
+
+} // namespace
 
 ImitatePlaylibrary::ImitatePlaylibrary(Core &core, ImitateJOIN &shared)
     : m_core(core)
@@ -17,37 +32,26 @@ ImitatePlaylibrary::ImitatePlaylibrary(Core &core, ImitateJOIN &shared)
 
 QJsonObject ImitatePlaylibrary::login()
 {
-    // The balance lives in memory alone, so nothing is carried from one run to the next.
-    m_core.store.setValue(StoreKey::keepData, QJsonValue());
+    Keep_gg(m_core.store);
+    // In a running trial the credit then holds the results so far, and the score must not count them again.
     m_shared.loginGg = m_shared.gg;
-    const QJsonObject account{{"id", 45},
+    const QJsonObject account{{"id", accountId},
                               {"un", u"游客"_s},
-                              {"nn", 111'111},
+                              {"nn", nickname},
                               {"pun", u"房主游客"_s},
-                              {"llt", 1'367'899'442'427LL},
+                              {"llt", lastLogin},
                               {"ss", 0},
-                              {"sp", 1},
-                              {"mp", 5},
-                              {"bp", 8},
-                              {"sbs", 1},
-                              {"sbb", 10'000},
-                              {"mbs", 1},
-                              {"mbb", 10'000},
+                              {"sp", Payout::faceMultiple},
+                              {"mp", Payout::pairMultiple},
+                              {"bp", Payout::blastMultiple},
+                              {"sbs", leastBet},
+                              {"sbb", greatestBet},
+                              {"mbs", leastBet},
+                              {"mbb", greatestBet},
                               {"g", m_shared.g_g()},
                               {"gg", m_shared.gg},
                               {"tr", m_shared.tr}};
     return {{"f", 0}, {"gi", QJsonObject{{"v", 1}}}, {"p", account}};
-}
-
-QJsonObject ImitatePlaylibrary::join() const
-{
-    QJsonObject room = GameDataLibrary::gameInfo(m_shared, m_core.session.gameBetSet);
-    room.insert("st"_L1, ImitateJOIN::st);
-    // The score comes along because results may have fallen while no room was on screen.
-    return {{"f", 0},
-            {"me", QJsonObject{{"g", m_shared.g_g()}, {"tr", m_shared.tr}}},
-            {"gi", room},
-            {"bk", QJsonObject{{"tr", 0}}}};
 }
 
 QJsonObject ImitatePlaylibrary::bet(double g, int a)
@@ -58,7 +62,7 @@ QJsonObject ImitatePlaylibrary::bet(double g, int a)
                                   .okCaption = u"好,去浏览"_s,
                                   .cancelCaption = u"取消"_s,
                                   .accepted = [this] { topUp(); },
-                                  .declined = [] {}});
+                                  .declined = {}});
         return {{"f", GameError::OUT_MINE_MAX_PAY}};
     }
     m_shared.arr[a] += g;

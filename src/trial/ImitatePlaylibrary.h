@@ -11,12 +11,13 @@ class ImitatePlaylibrary
 public:
     ImitatePlaylibrary(Core &core, ImitateJOIN &shared);
 
+    /// The login answer, whose credit is the balance of this moment.
     QJsonObject login();
-    QJsonObject join() const;
     /// Books the amount `g` on the zone `a`, or refuses it and offers a top-up.
     QJsonObject bet(double g, int a);
 
 private:
+    /// The offer has been accepted.
     void topUp();
 
     Core &m_core;

@@ -14,14 +14,16 @@ public:
 
     struct DayTotals
     {
-        double stake = 0;
-        double result = 0;
-        int jushu = 0; ///< rounds
+        double ten_imitatezou = 0; ///< the total stake
+        double ten_imitatewin = 0; ///< the total result
+        int jushu = 0;             ///< the number of rounds
     };
 
     /// Makes up rounds from earlier today, and starts today's totals from them.
     void ten_record(Random &random, qint64 now);
+    /// Enters a played round into the history and today's totals.
     void addRound(int n, const QJsonArray &rs, double stake, double result);
+    /// Keeps a draw record for the next listing.
     void addRow(const QJsonObject &row) { m_arr.append(row); }
 
     /// The answer that lists every draw record.

@@ -7,9 +7,6 @@
 
 namespace {
 
-constexpr int pairMultiple = 5;
-constexpr int blastMultiple = 8;
-
 /// How many dice show the zone's faces; none unless each of its faces shows.
 int hits(int zone, const Faces &dice)
 {
@@ -21,14 +18,15 @@ int hits(int zone, const Faces &dice)
     return smaller > 0 && larger > 0 ? smaller + larger : 0;
 }
 
+/// The result for each point staked on the zone.
 int multiple(int zone, const Faces &dice)
 {
     const int count = hits(zone, dice);
     if (count == 0)
         return -1;
     if (ZoneCode::isFace(zone))
-        return count;
-    return count == std::ssize(dice) ? blastMultiple : pairMultiple;
+        return count * Payout::faceMultiple;
+    return count == std::ssize(dice) ? Payout::blastMultiple : Payout::pairMultiple;
 }
 
 } // namespace

@@ -12,14 +12,11 @@ Trial::Trial(Core &core)
     , m_player(core, m_shared)
 {}
 
-void Trial::answerBanker(int code, const Json &request)
+void Trial::Gamedata_Imitate(int code, const Json &request)
 {
     switch (code) {
     case JOIN_GAME:
-        send(code, {{"f", 0},
-                    {"me", QJsonObject{{"tr", 0}}},
-                    {"gi", GameDataLibrary::gameInfo(m_shared, m_core.session.gameBetSet)},
-                    {"bk", QJsonObject{{"tr", 0}}}});
+        send(code, GameDataLibrary::joinAnswer(LoginType::BankerTrial, m_shared, m_core.session.gameBetSet));
         break;
     case GET_GAME_STATE:
         if (m_shared.s == GameState::GAME_BET)
@@ -27,6 +24,7 @@ void Trial::answerBanker(int code, const Json &request)
         send(code, m_shared.stateAnswer());
         break;
     case BANKER2PLAYER_FINANCE_STAT:
+        // A member's figures and records are the banker's own, which go out first under their own code.
         send(FINANCE_STAT, financeAnswer(request));
         [[fallthrough]];
     case FINANCE_STAT:
@@ -46,7 +44,7 @@ void Trial::answerBanker(int code, const Json &request)
     }
 }
 
-void Trial::answerPlayer(int code, const Json &request)
+void Trial::PlayImitatesend(int code, const Json &request)
 {
     switch (code) {
     case CommandOfCommon::LOGIN:
@@ -56,7 +54,7 @@ void Trial::answerPlayer(int code, const Json &request)
     case JOIN_GAME:
         if (m_shared.s == GameState::GAME_BET || m_shared.s == GameState::GAME_RESULT)
             noteTimeLeft();
-        send(code, m_player.join());
+        send(code, GameDataLibrary::joinAnswer(LoginType::PlayerTrial, m_shared, m_core.session.gameBetSet));
         break;
     case GET_GAME_STATE:
         send(code, m_shared.stateAnswer());
@@ -69,7 +67,7 @@ void Trial::answerPlayer(int code, const Json &request)
         break;
     case FINANCE_STAT:
     case RESULT_DETAIL:
-        answerBanker(code, request);
+        Gamedata_Imitate(code, request);
         break;
     default:
         break;
@@ -84,6 +82,7 @@ void Trial::reportPoolTotal(double total)
 
 void Trial::clear()
 {
+    // The balance and the records stay for the run. A stake that saw no result was never taken from the balance.
     m_engine.reset();
     m_shared.arr.clear();
     m_shared.tr = 0;
@@ -103,7 +102,17 @@ void Trial::noteTimeLeft()
 
 QJsonObject Trial::financeAnswer(const Json &request) const
 {
-    return Datetime::financeAnswer(request["t"].integer(), m_core.platform.clock.wallTime(), m_shared.records.today());
+    constexpr int lastWeek = 2;
+    constexpr int thisMonth = 3;
+    const Datetime calendar(m_core.platform.clock.wallTime(), m_shared.records.today());
+    switch (request["t"].integer()) {
+    case lastWeek:
+        return calendar.shangzong();
+    case thisMonth:
+        return calendar.bengyue();
+    default:
+        return calendar.benzong();
+    }
 }
 
 void Trial::send(int code, const QJsonObject &answer)

@@ -11,14 +11,15 @@ public:
     explicit Trial(Core &core);
     Q_DISABLE_COPY_MOVE(Trial)
 
-    void answerBanker(int code, const Json &request) override;
-    void answerPlayer(int code, const Json &request) override;
+    void Gamedata_Imitate(int code, const Json &request) override;
+    void PlayImitatesend(int code, const Json &request) override;
     void reportPoolTotal(double total) override;
     void clear() override;
 
 private:
     /// Starts the engine, unless it runs.
     void star(bool forBanker);
+    /// Puts the engine's countdown into the next state answer.
     void noteTimeLeft();
     QJsonObject financeAnswer(const Json &request) const;
     void send(int code, const QJsonObject &answer);

@@ -29,8 +29,8 @@ struct FakeNotices final : Notices
 /// Notes what reaches the trial, and answers nothing.
 struct FakeTrialDesk final : TrialDesk
 {
-    void answerBanker(int code, const Json & /*request*/) override { bankerCodes.append(code); }
-    void answerPlayer(int code, const Json & /*request*/) override { playerCodes.append(code); }
+    void Gamedata_Imitate(int code, const Json & /*request*/) override { bankerCodes.append(code); }
+    void PlayImitatesend(int code, const Json & /*request*/) override { playerCodes.append(code); }
     void reportPoolTotal(double total) override { poolTotals.append(total); }
     void clear() override { ++clears; }
 

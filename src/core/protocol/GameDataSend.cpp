@@ -18,10 +18,10 @@ void GameDataSend::send(int code, const Json &data)
         m_serverData.sendData(code / codesPerModule, code % codesPerModule, data);
         break;
     case LoginType::BankerTrial:
-        m_trial.answerBanker(code, data);
+        m_trial.Gamedata_Imitate(code, data);
         break;
     case LoginType::PlayerTrial:
-        m_trial.answerPlayer(code, data);
+        m_trial.PlayImitatesend(code, data);
         break;
     }
 }
