@@ -45,9 +45,13 @@ void Client::quit()
     if (m_application) {
         core().platform.socket.close();
         m_application->stop();
-        // Qt 6.4's software renderer frees textures only while it draws, and would leak the last ones.
-        m_application->window().releaseResources();
-        m_application->window().grabWindow();
+        // Qt 6.4's software renderer frees textures only while it draws, and would leak the last ones. Rows of lists
+        // and what the first drawing lets go are deleted late, so their pictures need a second round.
+        for (int round = 0; round < 2; ++round) {
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            m_application->window().releaseResources();
+            m_application->window().grabWindow();
+        }
     }
     m_application.reset();
     m_screen.reset();
