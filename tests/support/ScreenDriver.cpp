@@ -155,7 +155,7 @@ QStringList ScreenDriver::texts(const QString &path)
 QRectF ScreenDriver::geometry(const QString &path)
 {
     const QQuickItem *item = find(path);
-    return item ? item->mapRectToScene(item->boundingRect()) : QRectF();
+    return item ? item->mapRectToScene(QRectF({}, item->size())) : QRectF();
 }
 
 void ScreenDriver::scrollIntoView(QQuickItem &item)
