@@ -3,6 +3,7 @@
 #include "app/Marivend.h"
 #include "kit/controls/Html.h"
 
+#include <QCoreApplication>
 #include <QQuickWindow>
 
 using namespace std::chrono_literals;
