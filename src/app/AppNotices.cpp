@@ -35,7 +35,9 @@ void AppNotices::showOffer(const Offer &offer)
 
 void AppNotices::demandPasswordChange()
 {
-    // An earlier one left under the new one could never be dismissed.
+    // One that still asks stays: it may be waiting for its reply, without which the new password would be unknown.
+    if (const auto dialog = m_passwordDemand.lock(); dialog && dialog->acceptsInput())
+        return;
     withdrawPasswordDemand();
     m_passwordDemand = m_context.open<ChangePasswordMustWin>();
 }

@@ -121,9 +121,8 @@ TEST_F(AccountDialogs, ATrialCannotChangeAPassword)
 TEST_F(AccountDialogs, TheForcedChangeCanBeRetriedAndLogsInAgain)
 {
     logIn("player1");
-    // Neither a voluntary dialog nor an earlier demand under it may take the forced one's reply.
+    // A voluntary dialog under the forced one may not take its reply.
     context().routes.openChangePassword();
-    server.push(CommandOfCommon::UPDATE_PASSWORD_TIP);
     server.push(CommandOfCommon::UPDATE_PASSWORD_TIP);
     screen().settle();
     EXPECT_FALSE(screen().shows("ChangePasswordMustWin/btn_cancel"));
@@ -132,6 +131,8 @@ TEST_F(AccountDialogs, TheForcedChangeCanBeRetriedAndLogsInAgain)
 
     server.ignore(CommandOfMember::UPDATE_PASSWORD);
     confirmNewPassword("abcdef", "abcdef");
+    // Nor may a repeated demand replace the dialog that waits.
+    server.push(CommandOfCommon::UPDATE_PASSWORD_TIP);
     screen().advance(7999ms);
     EXPECT_FALSE(screen().property("btn_ok", "enabled").toBool());
     screen().advance(1ms);
