@@ -22,7 +22,7 @@ RowLayout {
             required property string modelData
 
             implicitHeight: 36
-            opacity: index > root.current ? 0.55 : 1
+            opacity: index > root.current ? 0.75 : 1
             Layout.fillWidth: true
 
             Plate {

@@ -68,7 +68,7 @@ void Register::onSecuritySwitched()
         m_question.clear();
         m_answer.clear();
         foldTo(0);
-    } else if (m_unfolded < 1) { // Inputs that are open already keep what has been typed into them.
+    } else if (m_unfolded < 1 || m_fold.isRunning()) { // Inputs that stand open keep what has been typed into them.
         foldTo(1, [this] {
             m_question.setText(m_qt);
             m_answer.setText(m_at);

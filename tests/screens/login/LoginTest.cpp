@@ -34,6 +34,8 @@ TEST_F(Login, TheFirstRunLeadsThroughTheIntroOnce)
         screen().advance(1s);
     }
     screen().screenshot("intro-3");
+    screen().resize({720, 960});
+    EXPECT_LE(screen().geometry("btn_start").bottom(), 960) << "the only way on must fit the widest canvas";
     screen().tap("btn_start");
     screen().advance(6s);
     screen().screenshot("login");

@@ -2,7 +2,7 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Marivend.Kit
 
-// The pager of the intro: its pages side by side, each scaled to its width.
+// The pager of the intro: its pages side by side, each as large as fits.
 ViewStackSkin {
     id: root
 
@@ -17,9 +17,10 @@ ViewStackSkin {
         AutoHeightLoader {
             required property int index
 
-            x: index * root.width
+            x: index * root.width + Math.round((root.width - width) / 2)
             y: Math.round((root.height - height) / 2)
-            width: root.width
+            // A wider canvas is no taller, so a page scaled up to it would lose its foot.
+            width: Math.min(root.width, 640)
             source: root.pages[index]
         }
     }
