@@ -57,18 +57,18 @@ Item {
 
         objectName: "cpn_marquee"
         x: Theme.margin
-        y: diceShow.y + diceShow.height + 7 + Math.round(root.extraHeight * 0.04)
+        y: diceShow.y + diceShow.height + 9 + Math.round(root.extraHeight * 0.04)
         width: root.width - 2 * x
         marquee: root.view.marquee
     }
     PoolTable {
         objectName: "cpn_table"
-        anchors { fill: parent; margins: Theme.margin; topMargin: notice.y + notice.height + 12; bottomMargin: 6 }
+        anchors { fill: parent; margins: Theme.margin; topMargin: notice.y + notice.height + 10; bottomMargin: 6 }
         board: root.view.zones
     }
     GameStateTipForm {
         objectName: "cpn_stateTip"
-        y: notice.y - 10
+        anchors.verticalCenter: notice.verticalCenter
         width: root.width
         tip: root.view.stateTip
     }

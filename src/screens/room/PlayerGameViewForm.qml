@@ -79,7 +79,7 @@ Item {
     }
     GameStateTipForm {
         objectName: "cpn_stateTip"
-        y: 295 + Math.round(root.extraHeight * 0.28)
+        y: 293 + Math.round(root.extraHeight * 0.28)
         width: root.width
         tip: root.view.stateTip
     }

@@ -9,7 +9,7 @@ Item {
     required property GameStateTip tip
     readonly property string text: tip.text
 
-    height: 66
+    height: 58
     visible: text !== ""
     onTextChanged: if (text !== "") entrance.restart()
     Accessible.role: Accessible.AlertMessage
@@ -17,7 +17,7 @@ Item {
 
     Rectangle {
         anchors.fill: parent
-        color: Qt.alpha(Theme.plaque[0], 0.9)
+        color: Theme.plaque[0]
 
         Rectangle { width: parent.width; height: 2; color: Theme.hairline }
         Rectangle { y: parent.height - height; width: parent.width; height: 2; color: Theme.hairline }
@@ -25,7 +25,7 @@ Item {
     GildedText {
         id: words
 
-        anchors.centerIn: parent
+        anchors { centerIn: parent; verticalCenterOffset: -1 }
         width: Math.min(implicitWidth, root.width - 2 * Theme.padding)
         text: root.text
         font { family: Theme.serif; pixelSize: 48; bold: true }

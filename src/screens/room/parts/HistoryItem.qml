@@ -36,6 +36,8 @@ Item {
         color: root.newest ? Theme.state : Theme.soft
         font { pixelSize: 17; bold: true }
         minimumPixelSize: 11
+        // The last digits tell one round from the next.
+        elide: Text.ElideLeft
         horizontalAlignment: Text.AlignHCenter
         dropAlpha: 0
     }

@@ -17,12 +17,14 @@ ZoneTile {
     hairline: single
 
     Row {
-        x: Math.round((root.width - width) / 2) + (root.single ? 5 : 0)
         // The pictures move up to make room for a stake.
-        y: Math.round((root.height - height) / 2) - 2 - (root.amount === "" ? 0 : root.single ? 11 : 15)
+        property real lift: root.amount === "" ? 0 : root.single ? 11 : 15
+
+        x: Math.round((root.width - width) / 2) + (root.single ? 5 : 0)
+        y: Math.round((root.height - height) / 2) - 2 - lift
         spacing: -3
 
-        Behavior on y { NumberAnimation { duration: Theme.quick } }
+        Behavior on lift { NumberAnimation { duration: Theme.quick } }
 
         Repeater {
             model: root.faces
