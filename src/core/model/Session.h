@@ -46,6 +46,8 @@ struct Session
     LoginInfo loginInfo;
     GameBetSet gameBetSet;
     GameTimeSet gameTimeSet;
+    /// The last result that a round screen has shown, on which the next one's dice rest. Empty before the first.
+    QList<int> touZiMian;
 
     /// The configuration file, once it has loaded.
     std::optional<Json> configurationFile;

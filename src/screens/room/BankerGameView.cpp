@@ -37,7 +37,7 @@ QString nameOf(const std::optional<RoundLeader> &leader)
 } // namespace
 
 BankerGameView::BankerGameView(Context &context)
-    : GameView(context)
+    : GameView(context, u"下分中"_s)
     , m_offersLists(!core().session.loginInfo.isTrial())
 {
     connect(&m_diceBox, &DiceBox::diceEndedResult, this,

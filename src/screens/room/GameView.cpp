@@ -27,10 +27,15 @@ constexpr Milliseconds shortestReplay = 1s;
 
 } // namespace
 
-GameView::GameView(Context &context)
+GameView::GameView(Context &context, QString bettingWord)
     : MyBaseView(context)
     , m_gameNode(core().newGameNode())
+    , m_bettingWord(std::move(bettingWord))
 {
+    if (const QList<int> &lastDice = core().session.touZiMian; !lastDice.isEmpty()) {
+        m_diceBox.setDiceArr(lastDice);
+        m_diceBox.clear();
+    }
     connect(&m_diceBox, &DiceBox::playDing, this, [this] {
         sounds().stop(m_rollSound);
         sounds().playDing();
@@ -321,11 +326,13 @@ void GameView::loadDice()
 {
     if (!hasDice())
         return;
+    core().session.touZiMian = *m_gameInfo.rs;
     m_diceBox.setDiceArr(*m_gameInfo.rs);
     m_diceBox.setDongHuaArr(m_gameInfo.rn.value_or(QList<int>()));
 }
 
 void GameView::showPhase(int state)
 {
-    assign(this, m_phaseWord, RoomMessages::phaseWord(state), &GameView::phaseWordChanged);
+    const QString word = state == GameState::GAME_BET ? m_bettingWord : RoomMessages::phaseWord(state);
+    assign(this, m_phaseWord, word, &GameView::phaseWordChanged);
 }

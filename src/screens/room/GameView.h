@@ -42,7 +42,8 @@ signals:
     void stoppedChanged();
 
 protected:
-    explicit GameView(Context &context);
+    /// `bettingWord` is the phase word while bets are taken, which invites a player but only informs the banker.
+    GameView(Context &context, QString bettingWord);
 
     void initialize() override;
     void onRemoved() override;
@@ -110,6 +111,7 @@ private:
 
     Timer m_resultStep{clock()};
     SoundFactory::Channel m_rollSound;
+    QString m_bettingWord;
     QString m_phaseWord;
     bool m_stopped = false;
     /// The end of betting has been shown in this round.

@@ -23,7 +23,7 @@ constexpr int mostBetTips = 8;
 } // namespace
 
 PlayerGameView::PlayerGameView(Context &context)
-    : GameView(context)
+    : GameView(context, u"请下分"_s)
     , m_showsBanker(account().pun.isEmpty())
 {}
 
@@ -94,6 +94,8 @@ void PlayerGameView::onBetSettingsChanged()
 
 void PlayerGameView::onLoggedInAgain()
 {
+    // Betting may have ended while the connection was away; the state reply opens it again if it has not.
+    m_table.setBetable(false);
     m_table.clear();
     showDefaultDiceBox();
     askForHistory();

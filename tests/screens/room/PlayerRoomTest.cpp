@@ -31,6 +31,16 @@ protected:
 
     void enterBetting() { enter(R"({"s": 2, "nt": 30000})"_json); }
 
+    void reconnect(const Json &state)
+    {
+        socket.drop();
+        screen().advance(1s);
+        server.answer(CommandOfCommon::LOGIN, R"({"f": 0, "p": {"un": "player1"}})"_json);
+        server.expect(RECORD_LIST);
+        answerJoin(state);
+        answerHistoryAndNotice();
+    }
+
     void bet(int zone, int amount, int zoneTotal, int roundTotal)
     {
         screen().tap("zone" + QString::number(zone));
@@ -116,6 +126,8 @@ TEST_F(PlayerRoom, AHoldCancelsAndNeitherItNorASwipeBets)
 {
     enterBetting();
     screen().tap("coin5");
+    screen().drag("zone5", {-300, 0});
+    screen().advance(1s);
     bet(46, 100, 100, 100);
     bet(12, 100, 2500, 2600);
     screen().advance(3s);
@@ -268,14 +280,8 @@ TEST_F(PlayerRoom, AReconnectInMidBettingJoinsAgain)
     enterBetting();
     screen().tap("coin4");
     bet(1, 50, 50, 50);
-    socket.drop();
-    screen().advance(1s);
-    server.answer(CommandOfCommon::LOGIN, R"({"f": 0, "p": {"un": "player1", "g": -50}})"_json);
+    reconnect(R"({"s": 2, "nt": 20000})"_json);
     EXPECT_FALSE(screen().shows("lbl_yuGold"));
-
-    server.expect(RECORD_LIST);
-    answerJoin(R"({"s": 2, "nt": 20000})"_json);
-    answerHistoryAndNotice();
     server.send(BET_POOL_INFO, R"({"pl": [{"a": 1, "sg": 50.75}]})"_json);
     EXPECT_EQ(screen().text("lbl_yuGold"), "50");
     screen().tap("coin4");
@@ -283,7 +289,22 @@ TEST_F(PlayerRoom, AReconnectInMidBettingJoinsAgain)
     EXPECT_THAT(panel(), ElementsAre("9,900", "+120", "100"));
 }
 
-TEST_F(PlayerRoom, NothingOfTheViewOutlivesIt)
+TEST_F(PlayerRoom, AReconnectThatMissesTheEndOfBettingClosesTheTable)
+{
+    enterBetting();
+    reconnect(with(result, R"({"s": 4, "nt": 4000})"_json));
+    screen().advance(1s);
+    EXPECT_THAT(litZones(), ElementsAre(1, 2, 12));
+    screen().tap("coin1");
+    screen().tap("zone6");
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    server.send(READY_NEXT, R"({"nt": 3000, "n": 12})"_json);
+    server.send(GAME_BET, R"({"nt": 30000})"_json);
+    EXPECT_THAT(litZones(), IsEmpty());
+}
+
+TEST_F(PlayerRoom, NothingOfTheViewOutlivesItButTheLastDice)
 {
     enterBetting();
     server.send(GAME_RESULT, result);
@@ -294,6 +315,7 @@ TEST_F(PlayerRoom, NothingOfTheViewOutlivesIt)
 
     screen().backKey();
     screen().advance(499ms);
+    EXPECT_EQ(screen().property("restingDice", "faces").value<QList<int>>(), QList<int>({1, 2, 2}));
     screen().tap("btn_function");
     audio.played.clear();
     screen().advance(15s);

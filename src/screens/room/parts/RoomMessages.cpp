@@ -28,8 +28,7 @@ QString textFor(int code, std::initializer_list<Text> texts)
 QString RoomMessages::phaseWord(int state)
 {
     using namespace GameState;
-    return textFor(state,
-                   {{READY_NEXT, u"准备中"}, {GAME_BET, u"请下分"}, {BET_OVER, u"待开奖"}, {GAME_RESULT, u"开奖中"}});
+    return textFor(state, {{READY_NEXT, u"准备中"}, {BET_OVER, u"待开奖"}, {GAME_RESULT, u"开奖中"}});
 }
 
 QString RoomMessages::trialNotice()

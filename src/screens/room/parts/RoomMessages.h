@@ -8,7 +8,7 @@ struct GameInfo;
 /// What the round screens say.
 namespace RoomMessages {
 
-/// Empty for a state in which no round runs.
+/// Empty for betting, which each role words its own way, and for a state in which no round runs.
 QString phaseWord(int state);
 QString trialNotice();
 /// Empty for a failure that has no text.
