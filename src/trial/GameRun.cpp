@@ -38,7 +38,6 @@ GameRun::GameRun(Core &core, ImitateJOIN &shared, bool forBanker)
     , m_phaseTimer(core.platform.clock)
     , m_poolTimer(core.platform.clock)
 {
-    m_core.session.gameBetSet.bt = 0;
     m_phaseTimer.start(startDelay, [this] { readyNext(); });
 }
 
@@ -61,7 +60,6 @@ void GameRun::readyNext()
 {
     enter(GameState::READY_NEXT, readyTime, &GameRun::gameBet);
     m_shared.nt = inMs(readyTime);
-    m_core.session.gameBetSet.bt = 0;
     m_data.readyNext();
     Gamesend(m_core, CommandOfGame::READY_NEXT, {{"f", 0}, {"n", m_shared.n}, {"st", 0}, {"nt", m_shared.nt}});
 }

@@ -111,7 +111,7 @@ TEST(Payout, EveryZoneHasItsEdgeOverAllThrows)
 TEST_F(TrialTest, RoundsKeepTheirTimesUntilTheLogout)
 {
     logIn(LoginType::BankerTrial);
-    EXPECT_EQ(core.session.gameBetSet.bt, 0);
+    EXPECT_EQ(core.session.gameBetSet.bt, GameBetSet().bt) << "a trial leaves the real room's settings alone";
     clock.advance(1s);
     ask(STOP_GAME);
     clock.advance(31400ms);
