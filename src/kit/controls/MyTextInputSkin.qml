@@ -6,8 +6,7 @@ import Marivend.Kit
 T.TextField {
     id: root
 
-    // Password must stay third: the name is inherited from TextInput, whose value 2 wins over the one given here.
-    enum Kind { Words, WholeNumber, Password, Decimal }
+    enum Kind { Words, Secret, WholeNumber, Decimal }
 
     required property InputField field
     property int kind: MyTextInputSkin.Words
@@ -31,7 +30,7 @@ T.TextField {
     activeFocusOnPress: !readOnly
     activeFocusOnTab: !readOnly
     hoverEnabled: false
-    echoMode: kind === MyTextInputSkin.Password ? TextInput.Password : TextInput.Normal
+    echoMode: kind === MyTextInputSkin.Secret ? TextInput.Password : TextInput.Normal
     passwordCharacter: "•"
     validator: kind === MyTextInputSkin.WholeNumber || kind === MyTextInputSkin.Decimal ? digits : null
     inputMethodHints: kind === MyTextInputSkin.WholeNumber ? Qt.ImhDigitsOnly

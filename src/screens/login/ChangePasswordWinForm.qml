@@ -15,7 +15,7 @@ DialogFrame {
     MyTextInputSkin {
         objectName: "txt_pw0"
         field: root.view.oldPassword
-        kind: MyTextInputSkin.Password
+        kind: MyTextInputSkin.Secret
         icon: "key"
         placeholderText: "原来的密码"
         Layout.fillWidth: true

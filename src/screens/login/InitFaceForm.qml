@@ -57,7 +57,7 @@ PhoneView {
             width: form.width
             visible: root.view.showsInputs
             field: root.view.password
-            kind: MyTextInputSkin.Password
+            kind: MyTextInputSkin.Secret
             icon: "lock"
             placeholderText: "请输入密码"
             onAccepted: root.view.logIn()

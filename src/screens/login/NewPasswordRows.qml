@@ -15,7 +15,7 @@ ColumnLayout {
     MyTextInputSkin {
         objectName: "txt_pw1"
         field: root.view.password
-        kind: MyTextInputSkin.Password
+        kind: MyTextInputSkin.Secret
         icon: "lock"
         placeholderText: "新密码，至少6位"
         Layout.fillWidth: true
@@ -23,7 +23,7 @@ ColumnLayout {
     MyTextInputSkin {
         objectName: "txt_pw2"
         field: root.view.repetition
-        kind: MyTextInputSkin.Password
+        kind: MyTextInputSkin.Secret
         icon: "lock"
         placeholderText: "再次输入新密码"
         Layout.fillWidth: true

@@ -23,7 +23,7 @@ DialogFrame {
     MyTextInputSkin {
         objectName: "txt_ps1"
         field: root.view.password
-        kind: MyTextInputSkin.Password
+        kind: MyTextInputSkin.Secret
         icon: "lock"
         placeholderText: "密码，至少6位"
         Layout.fillWidth: true
@@ -31,7 +31,7 @@ DialogFrame {
     MyTextInputSkin {
         objectName: "txt_ps2"
         field: root.view.repetition
-        kind: MyTextInputSkin.Password
+        kind: MyTextInputSkin.Secret
         icon: "lock"
         placeholderText: "再次输入密码"
         Layout.fillWidth: true

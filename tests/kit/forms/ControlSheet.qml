@@ -29,7 +29,7 @@ PhoneView {
         MyButtonBarSkin2 { width: flow.width; captions: ["赢家", "输家"] }
         BroadCastMarqueeForm { width: flow.width; marquee: root.marquee }
         MyTextInputSkin { width: 308; field: InputField {} icon: "user"; placeholderText: "请输入账号" }
-        MyTextInputSkin { width: 308; field: InputField { text: "secret" } icon: "lock"; kind: MyTextInputSkin.Password }
+        MyTextInputSkin { width: 308; field: InputField { text: "secret" } icon: "lock"; kind: MyTextInputSkin.Secret }
         MyTextInputSkin { objectName: "focused"; width: 168; field: InputField { text: "99999999" } }
         MyTextInputSkin { width: 100; field: InputField { text: "只读" } readOnly: true }
         MyTextInputSkin { width: 100; field: InputField { text: "停用" } enabled: false }
