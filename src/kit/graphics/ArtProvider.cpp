@@ -1,5 +1,7 @@
 #include "kit/graphics/ArtProvider.h"
 
+#include "kit/graphics/Painting.h"
+
 #include <QPainter>
 #include <QSvgRenderer>
 
@@ -43,8 +45,7 @@ QImage ArtProvider::render(const QString &name, QSize size)
     QImage image(size.isEmpty() ? renderer.defaultSize() : size,
                  opaque ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     image.fill(opaque ? Qt::black : Qt::transparent);
-    QPainter painter(&image);
-    renderer.render(&painter);
+    paintOn(image, [&renderer](QPainter &painter) { renderer.render(&painter); });
     return image;
 }
 

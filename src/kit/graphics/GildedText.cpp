@@ -2,7 +2,6 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
-#include <QPainterPath>
 
 #include <algorithm>
 #include <array>
@@ -44,28 +43,28 @@ void GildedText::measure()
         return;
     setImplicitSize(std::ceil(QFontMetricsF(m_font).horizontalAdvance(m_text) + 2 * margin),
                     m_font.pixelSize() + 3 * margin);
+    m_glyphs.clear();
+    m_glyphs.setFillRule(Qt::WindingFill);
+    m_glyphs.addText((m_font.letterSpacing() - implicitWidth()) / 2 + margin, m_font.pixelSize() * ideographMiddle,
+                     m_font, m_text);
     update();
 }
 
 void GildedText::paint(QPainter &painter)
 {
     const qreal size = m_font.pixelSize();
-    QPainterPath glyphs;
-    glyphs.setFillRule(Qt::WindingFill);
-    glyphs.addText((m_font.letterSpacing() - implicitWidth()) / 2 + margin, size * ideographMiddle, m_font, m_text);
-
     const qreal shrink = std::min(1.0, width() / implicitWidth());
     painter.translate(boundingRect().center());
     painter.scale(shrink, shrink);
 
     if (m_glow.alpha() == 0) {
-        painter.fillPath(glyphs.translated(0, 2), shadowColor);
+        painter.fillPath(m_glyphs.translated(0, 2), shadowColor);
     } else {
         for (const GlowStroke &stroke : glowStrokes) {
             QColor color = m_glow;
             color.setAlphaF(stroke.opacity);
-            painter.strokePath(glyphs, QPen(color, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+            painter.strokePath(m_glyphs, QPen(color, stroke.width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         }
     }
-    painter.fillPath(glyphs, verticalGradient(QRectF(0, -size / 2, 1, size), m_ink));
+    painter.fillPath(m_glyphs, verticalGradient(QRectF(0, -size / 2, 1, size), m_ink));
 }

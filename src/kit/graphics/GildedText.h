@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QPainterPath>
 
 /// One centred line of plain text with a gradient for its ink, for titles and state words. It shrinks to fit its width.
 class GildedText : public PaintedArt
@@ -32,6 +33,8 @@ private:
 
     QString m_text;
     QFont m_font;
+    /// Around the origin.
+    QPainterPath m_glyphs;
     QVariantList m_ink;
     QColor m_glow = Qt::transparent;
 };

@@ -1,6 +1,7 @@
 #include "kit/graphics/PaintedArt.h"
 
 #include "kit/graphics/AutoUtils.h"
+#include "kit/graphics/Painting.h"
 
 #include <QPainter>
 #include <QQuickWindow>
@@ -58,12 +59,11 @@ QSGNode *PaintedArt::updatePaintNode(QSGNode *oldNode, UpdatePaintNodeData * /*d
     if (image.isNull())
         return nullptr;
     image.fill(Qt::transparent);
-    {
-        QPainter painter(&image);
+    paintOn(image, [&](QPainter &painter) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.scale(image.width() / width(), image.height() / height());
         paint(painter);
-    }
+    });
 
     QSGImageNode *node = window()->createImageNode();
     node->setOwnsTexture(true);

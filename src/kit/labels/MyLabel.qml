@@ -30,10 +30,10 @@ Text {
         width: root.width
         height: root.height
         visible: root.dropAlpha > 0
-        opacity: root.dropAlpha * 0.4
         text: root.dropAlpha > 0 ? root.text : ""
         textFormat: root.textFormat
-        color: root.dropColor
+        // Not `opacity`, which takes text off the software renderer's fast path.
+        color: Qt.alpha(root.dropColor, root.dropColor.a * root.dropAlpha * 0.4)
         font: root.font
         fontSizeMode: root.fontSizeMode
         minimumPixelSize: root.minimumPixelSize
