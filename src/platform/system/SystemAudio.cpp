@@ -40,3 +40,9 @@ void SystemAudio::stopAll()
     for (const auto &[sound, voice] : m_voices)
         voice.effect->stop();
 }
+
+/// The module's one entry, which DeferredAudio looks up.
+extern "C" Q_DECL_EXPORT Audio *makeSystemAudio()
+{
+    return new SystemAudio;
+}

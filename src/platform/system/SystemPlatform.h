@@ -1,8 +1,8 @@
 #pragma once
 
 #include "platform/Platform.h"
+#include "platform/system/DeferredAudio.h"
 #include "platform/system/KeychainKeyStore.h"
-#include "platform/system/SystemAudio.h"
 #include "platform/system/SystemClock.h"
 #include "platform/system/SystemDevice.h"
 #include "platform/system/SystemHttpClient.h"
@@ -18,7 +18,7 @@ struct SystemPlatform
     SystemTcpSocket socket;
     SystemHttpClient http{clock};
     KeychainKeyStore keyStore;
-    SystemAudio audio;
+    DeferredAudio audio;
     SystemLocation location;
     SystemDevice device;
 
