@@ -4,6 +4,8 @@
 #include "bench/Process.h"
 #include "core/Notices.h"
 #include "kit/Routes.h"
+#include "kit/stage/Stage.h"
+#include "screens/login/TipsView.h"
 #include "standin/Seed.h"
 #include "support/StandInClient.h"
 
@@ -22,16 +24,16 @@ constexpr auto loginTour = "btn_touristLogin fanhung lbl_zhuCe cpn_toggleswitch 
 constexpr auto playerTour = "btn_function btn_accountInfo btn_back btn_gameHelp tab1 tab2 tab3 btn_back "
                             "btn_opinion btn_replies btn_back btn_back "
                             "btn_finance tab1 row0/btn_result btn_back tab3 btn_back btn_back "
-                            "btn_changePassword btn_cancel btn_changeAccount okayBtn";
+                            "btn_changePassword btn_cancel btn_changeAccount cancelBtn";
 
 constexpr auto bankerTour =
-    "lbl_playerCount btn_back lbl_winRank tab1 "
+    "lbl_winRank tab1 bar2 lbl_playerCount "
     "bar0 tab1 btn_cancel tab2 btn_win btn_back btn_back btn_tongBu btn_cancel row0/btn_del btn_cancel "
     "row0/lbl_name btn_ps btn_cancel btn_nn btn_cancel btn_gg btn_cancel btn_zc btn_cancel0 btn_sb btn_cancel1 "
     "btn_sp btn_cancel3 btn_rm btn_cancel2 btn_dongtai btn_back btn_caiwu tab3 "
     "bar1 btn_shijian btn_cancel btn_qian btn_cancel btn_xiazhu btn_cancel "
     "bar3 row1/btn_result row0/btn_result btn_back btn_back tab1 row0/btn_result btn_back tab4 tab5 "
-    "bar4 btn_accounts btn_back btn_marquee btn_back btn_help tab1 tab2 tab3 btn_back btn_loginout okayBtn";
+    "bar4 btn_accounts btn_back btn_marquee btn_back btn_help tab1 tab2 tab3 btn_back btn_loginout cancelBtn";
 
 class Growth : public StandInClient
 {
@@ -80,6 +82,27 @@ protected:
         watch(3s);
     }
 
+    /// What no tap of a returning user leads to. The logout closes them.
+    void openNotices()
+    {
+        for (int guide = 0; guide <= static_cast<int>(Route::Guide::PlayerGame); ++guide) {
+            context().routes.openGuide(static_cast<Route::Guide>(guide));
+            watch(600ms);
+        }
+        core().notices.showReconnecting();
+        core().notices.demandPasswordChange();
+        watch(600ms);
+        core().notices.closeReconnecting();
+    }
+
+    void showIntro()
+    {
+        const auto intro = context().make<TipsView>();
+        intro->addToScreen(context().stage.layer(Stage::Layer::MainView));
+        watch(600ms);
+        intro->removeFromScreen();
+    }
+
     void tour(const QString &steps)
     {
         for (QString step : steps.split(u' ')) {
@@ -123,12 +146,16 @@ TEST_F(Growth, Logins)
     openLoginForm();
     measure("logins", 10, 200, [this](int login) {
         const bool asBanker = login % 2 == 0;
+        showIntro();
         tour(loginTour);
         submitLogin(asBanker ? "banker" : "player1", standin::seededPassword);
         watch(1s);
         // The banker's way to the ranking is the name of the last round's winner.
-        playRound([this] { server.betAtRandom(); });
+        server.setNextDice(1, 2, 3);
+        playRound([this] { server.betAs("player2", 1, 10); });
         tour(asBanker ? bankerTour : playerTour);
+        openNotices();
+        core().returnToLogin();
         watch(5s);
     });
 }

@@ -62,8 +62,9 @@ double Process::processorTime() const
 
 void Process::click(int x, int y)
 {
-    xdotool({u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(m_process.processId()), u"mousemove"_s,
-             u"--window"_s, u"%1"_s, QString::number(x), QString::number(y), u"click"_s, u"1"_s});
+    xdotool({u"search"_s, u"--onlyvisible"_s, u"--pid"_s, QString::number(m_process.processId()), u"--all"_s,
+             u"--name"_s, u"."_s, u"mousemove"_s, u"--window"_s, u"%1"_s, QString::number(x), QString::number(y),
+             u"click"_s, u"1"_s});
 }
 
 void Process::type(const QString &text)

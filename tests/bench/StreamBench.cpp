@@ -81,10 +81,11 @@ QByteArray rubbish(qsizetype size)
 
 TEST_F(Stream, Rubbish)
 {
-    const auto skipping = [this](qsizetype size) {
-        return [this, bytes = rubbish(size) + push] { return receive(bytes, 1); };
+    // The smaller is repeated, so that both run long enough to be interrupted equally often.
+    const auto skipping = [this](qsizetype size, int repeats) {
+        return [this, repeats, bytes = rubbish(size) + push] { return receive(bytes, repeats); };
     };
-    Report::ratio("4 MB of rubbish in the stream", interleave(101, skipping(4'000'000), skipping(400'000)), "ms",
+    Report::ratio("4 MB of rubbish in the stream", interleave(101, skipping(4'000'000, 1), skipping(400'000, 10)), "ms",
                   "a tenth as much", 12);
 }
 
