@@ -8,6 +8,7 @@ TallyList {
     required property BankerAttendMemberGrid grid
 
     objectName: "BankerAttendMemberGrid"
+    listView.objectName: "cpn_dataGroup"
     subject: "玩家"
     emptyText: "暂无玩家下分"
     rows: grid.rows

@@ -53,10 +53,12 @@ void BankerCaiWuView::chooseTab(int index)
     emit tabChanged();
 
     if (index == BettorsTab) {
-        if (std::exchange(m_bettorsAdded, true))
-            m_bettors.getData(m_serverTime);
-        else
+        const bool first = !std::exchange(m_bettorsAdded, true);
+        if (first)
             m_bettors.commandInit(commandChannel());
+        // Before any statistics there is no day to ask for; their arrival makes up for it.
+        if (!first || rows()->loaded())
+            m_bettors.getData(m_serverTime);
     } else if (index != DrawsTab) {
         m_k = index;
         core().serverFinance.financeStat(m_k);
@@ -73,6 +75,7 @@ void BankerCaiWuView::showRecords(const FinanceStatRow &day)
 
 void BankerCaiWuView::FINANCE_STAT(const Json &reply)
 {
+    const bool first = !rows()->loaded();
     if (!showDays(reply, m_k))
         return;
     const QDate today = RecordTime::date(static_cast<double>(clock().wallTime()));
@@ -80,10 +83,10 @@ void BankerCaiWuView::FINANCE_STAT(const Json &reply)
         if (!day.isTotal() && RecordTime::date(day.ct) == today)
             m_serverTime = day.ct;
     }
-    if (m_type == NoTab) {
+    if (m_type == NoTab)
         chooseTab(BettorsTab);
+    else if (first && m_type == BettorsTab)
         m_bettors.getData(m_serverTime);
-    }
 }
 
 void BankerCaiWuView::RESULT_DETAIL(const Json &reply)

@@ -221,6 +221,23 @@ TEST_F(History, TodayIsTheRowOfTodaysWholeDate)
     EXPECT_EQ(server.takeRequests(), only(PLAYER_BET_STAT, {{"d", firstOfMarch}}));
 }
 
+TEST_F(History, BettorsChosenBeforeTodayIsKnownAreAskedForOnceItIs)
+{
+    server.takeRequests();
+    screen().tap("cpn_topBtnBar/tab0");
+    EXPECT_EQ(server.takeRequests(), Requests());
+    server.send(FINANCE_STAT, R"({"l": [{"ct": 1710518400000}]})"_json);
+    EXPECT_EQ(server.takeRequests(), only(PLAYER_BET_STAT, {{"d", today}}));
+}
+
+TEST_F(History, BettorsAreAskedForWhenAnotherTabCameFirst)
+{
+    server.takeRequests();
+    follow("cpn_topBtnBar/tab3", FINANCE_STAT, R"({"l": [{"ct": 1710518400000}]})"_json);
+    screen().tap("cpn_topBtnBar/tab0");
+    EXPECT_EQ(server.takeRequests(), only(PLAYER_BET_STAT, {{"d", today}}));
+}
+
 TEST_F(History, TheBettorsTotalAgreesWithItsRows)
 {
     showBettors(R"({"l": [{"un": "ann", "nn": "", "c": 3, "sg": 500, "lg": -200}, {"un": "idle", "c": 1, "sg": 0},
