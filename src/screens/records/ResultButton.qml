@@ -5,11 +5,12 @@ import Marivend.Kit
 BtnSkin4 {
     required property ListFrame frame
     required property real sign
+    readonly property color amountColor: Theme.amountColor(sign, Theme.ink)
 
     objectName: "btn_result"
     x: (frame.edges[frame.columns.length - 1] ?? 0) + Theme.padding
     y: Math.round((Theme.rowHeight - height) / 2) + 1
     width: (frame.edges[frame.columns.length] ?? 0) - x - Theme.gap / 2
     // The skin lets the ivory shine through its caption, which would leave these colours pale.
-    textColor: Qt.darker(Theme.amountColor(sign, Theme.ink), 1.2)
+    textColor: Qt.hsva(amountColor.hsvHue, 1, amountColor.hsvValue * 0.85, 1)
 }
