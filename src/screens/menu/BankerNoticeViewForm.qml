@@ -17,7 +17,7 @@ ViewFrame {
         anchors.fill: parent
         spacing: 10
 
-        Banner { picture: "menu/notice"; heading: "敲锣告示"; note: "公告会在房间里滚动播出。" }
+        Banner { picture: "menu/notice"; heading: "广而告之"; note: "公告会在房间里滚动播出。" }
         Sheet {
             Layout.fillWidth: true
             Layout.fillHeight: true

@@ -13,6 +13,8 @@ LacquerPanel {
     property alias note: noteLabel.text
     // The room that the words leave on the right, for further children.
     property real trailingWidth: 0
+    // Off where a child takes the corner.
+    property alias hasCloud: cloud.visible
 
     implicitHeight: 168
     Layout.fillWidth: true
@@ -26,6 +28,8 @@ LacquerPanel {
         opacity: 0.22
     }
     Art {
+        id: cloud
+
         x: root.width - width - 22
         y: 18
         width: 80

@@ -32,7 +32,7 @@ Well {
         MyLabel {
             id: label
 
-            width: root.width - 2 * Theme.padding
+            width: root.width - 3 * Theme.padding
             height: 58
             color: root.sign === 0 ? Theme.state : Qt.lighter(Theme.amountColor(root.sign, Theme.state), 1.3)
             font { pixelSize: 42; bold: true }

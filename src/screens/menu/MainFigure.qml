@@ -31,7 +31,7 @@ IvoryTile {
         InkLabel {
             id: label
 
-            width: root.width - 264
+            width: root.width - 288
             height: 84
             color: Theme.chipFigure
             font { pixelSize: 64; bold: true }

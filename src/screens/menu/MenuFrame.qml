@@ -32,7 +32,8 @@ ViewFrame {
             picture: "menu/account"
             heading: root.menu.userName
             note: root.menu.trial ? root.role + " · 试玩中" : root.role + " · 祝您好运连连"
-            trailingWidth: 160
+            trailingWidth: 172
+            hasCloud: false
 
             Item {
                 anchors { right: parent.right; rightMargin: 24; verticalCenter: parent.verticalCenter }

@@ -250,6 +250,11 @@ TEST_F(Menu, BankersAccountTurnsTheMembersResultsRound)
 
     server.send(WIN_OR_LOST_STAT, R"({"f": 0, "tc": 12, "ws": 300, "ls": -500})"_json);
     EXPECT_THAT(labels(screen(), names), ElementsAre("12", "+500", "-300", "+200", "99,500(总分数:100,000)"));
+
+    server.send(WIN_OR_LOST_STAT, R"({"f": 0, "tc": 9999, "ws": 199999999.99, "ls": -99999999.5})"_json);
+    screen().screenshot("banker-account-longest");
+    for (const QString &name : names)
+        EXPECT_EQ(screen().property(u"lbl_"_s + name, "truncated"), false) << qPrintable(name);
 }
 
 TEST_F(Menu, NoticeClosesOnlyOnceItIsAccepted)
@@ -315,7 +320,7 @@ TEST_F(Menu, WorkedExamplesAgreeWithThePayouts)
         }
     };
     open(banker, "btn_help");
-    expectExamples(0, {1, 1, 1, 12, 12, 12});
+    expectExamples(0, {1, 1, 1, 1, 12, 12, 12});
 
     context().navigator.pushView(Route::PlayerFunction{});
     go(screen(), "btn_gameHelp");

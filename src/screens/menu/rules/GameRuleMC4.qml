@@ -17,8 +17,8 @@ RulePage {
             DiceRow { y: 26; faces: [4, 5, 6]; size: 76 }
         }
         RulePoint { icon: "members"; title: "今日玩家"; text: "看今天谁下过分、输赢多少。点开结果，可以查到该玩家每一局的下分明细。" }
-        RulePoint { icon: "calendar"; title: "本周、上周、本月"; text: "按天列出局数、下分和输赢，末行是合计。点开某天的结果，可以看当天的每一局。" }
-        RulePoint { icon: "dice"; title: "开奖"; text: "今天每一局开出的图案和输赢。" }
+        RulePoint { icon: "calendar"; title: "本周、上周、本月"; text: "按天列出局数、下分和输赢，末行是合计。点开某天的结果，可以看当天每位玩家的输赢。" }
+        RulePoint { icon: "dice"; title: "开奖"; text: "今天各局开出的图案、各区的下分和您的输赢；输赢为 0 的局不列出。" }
         RulePoint { icon: "history"; title: "交接"; text: "本月与玩家之间的每一笔分数交接。" }
     }
     RuleSection {

@@ -3,7 +3,7 @@ import Marivend.Menu
 
 HelpFrame {
     objectName: "PlayerHelpView"
-    captions: ["游戏流程", "单一玩法", "串Q爆Q", "下分取消"]
+    captions: ["游戏流程", "单一玩法", "串Q与爆Q", "下分与取消"]
     pages: [
         Component { PlayerRuleMC1 {} },
         Component { PlayerRuleMC2 {} },

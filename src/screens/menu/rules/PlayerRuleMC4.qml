@@ -38,7 +38,7 @@ RulePage {
 
         RulePoint { icon: "clock"; title: "时间已过"; text: "倒计时已经结束，请等下一局。" }
         RulePoint { icon: "account"; title: "超出个人限制"; text: "可用分数不够，或超出了房主为您设定的单一、串Q下分限额。" }
-        RulePoint { icon: "room"; title: "超出房间限制"; text: "区域已下满，或超出房主的最大输分。" }
-        RuleText { aside: true; text: "下分不成功不会扣分，重新选一枚筹码即可继续。" }
+        RulePoint { icon: "room"; title: "超出房间限制"; text: "该区域已下满，或超出了房主的最大下分总额、最大输分。" }
+        RuleText { aside: true; text: "下分不成功不会扣分，但要重新选一枚筹码才能继续。" }
     }
 }
