@@ -26,17 +26,11 @@ Well {
 
     fill: [Theme.rowA]
 
-    Plate {
+    WellHead {
         id: header
 
-        x: 1.5
-        y: 1.5
-        width: root.width - 3
         height: root.columns.length > 0 ? 62 : 0
         visible: height > 0
-        fill: Theme.jade
-        radius: Theme.radius - 1
-        squareBottom: true
 
         Repeater {
             model: root.columns.length
@@ -50,12 +44,6 @@ Well {
                 color: Theme.state
                 font { pixelSize: Theme.buttonSize; bold: true }
             }
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1.5
-            color: Theme.hairline
         }
     }
     ListView {

@@ -6,6 +6,7 @@ Plate {
     id: root
 
     property alias icon: picture.icon
+    property alias tint: picture.tint
     property real size: 52
 
     implicitWidth: size

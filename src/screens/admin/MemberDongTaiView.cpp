@@ -1,23 +1,14 @@
 #include "screens/admin/MemberDongTaiView.h"
 
 #include "core/model/Vocabulary.h"
+#include "core/util/DateText.h"
 #include "core/util/NumberUtil.h"
-
-#include <QDateTime>
 
 #include <cmath>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-QString dateOf(double time)
-{
-    constexpr double endOfYear9999 = 253'402'300'799'999;
-    if (std::abs(time) > endOfYear9999)
-        return u"--"_s;
-    return QDateTime::fromMSecsSinceEpoch(static_cast<qint64>(time)).toString(u"MM-dd");
-}
 
 QString status(const QString &value)
 {
@@ -56,7 +47,7 @@ QString sentenceOf(const ChangeRecord &change)
 ChangeRow ChangeRow::from(const ChangeRecord &change)
 {
     // A remark may have line breaks, which would tear the sentence apart.
-    return {dateOf(change.ct), sentenceOf(change).replace(u'\n', u' ')};
+    return {DateText::monthAndDay(change.ct), sentenceOf(change).replace(u'\n', u' ')};
 }
 
 MemberDongTaiView::MemberDongTaiView(Context &context, QList<ChangeRecord> dongTaidata)

@@ -1,5 +1,6 @@
 import QtQuick
 import Marivend.Kit
+import Marivend.Admin
 
 // One member of a MemberList. A stopped member's row is washed red and has a lock for a badge.
 ListRow {
@@ -25,24 +26,16 @@ ListRow {
         color: root.stopped ? Qt.alpha(Theme.totalLabel, 0.13) : "transparent"
     }
     RowPress { onClicked: root.openRequested() }
-    Plate {
+    Medallion {
         id: badge
 
         x: Theme.padding
         anchors.verticalCenter: parent.verticalCenter
-        width: 54
-        height: 54
+        size: 54
+        icon: root.stopped ? "lock" : "user"
+        tint: root.stopped ? Theme.rowB : Theme.state
         fill: root.stopped ? Theme.disabled : Theme.jade
         rim: root.stopped ? Theme.disabled : Theme.gold
-        rimWidth: 2
-        radius: width / 2
-
-        Icon {
-            anchors.centerIn: parent
-            size: 32
-            icon: root.stopped ? "lock" : "user"
-            tint: root.stopped ? Theme.rowB : Theme.state
-        }
     }
     MyLabel {
         objectName: "lbl_name"

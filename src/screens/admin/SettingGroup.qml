@@ -19,14 +19,8 @@ Well {
     Accessible.name: title
 
     children: [
-        Plate {
-            x: 1.5
-            y: 1.5
-            width: root.width - 3
+        WellHead {
             height: root.headHeight
-            fill: Theme.jade
-            radius: Theme.radius - 1
-            squareBottom: true
 
             Icon {
                 id: emblem
@@ -57,12 +51,6 @@ Well {
                 id: actionRow
 
                 anchors { right: parent.right; rightMargin: 10; verticalCenter: parent.verticalCenter }
-            }
-            Rectangle {
-                anchors.bottom: parent.bottom
-                width: parent.width
-                height: 1.5
-                color: Theme.hairline
             }
         },
         ColumnLayout {

@@ -2,6 +2,7 @@
 
 #include "core/model/PersonalBase.h"
 #include "core/model/Session.h"
+#include "core/util/DateText.h"
 #include "core/util/NumberUtil.h"
 
 #include <QStringList>
@@ -26,10 +27,9 @@ QString timeOfDay(int seconds)
 
 QString dayNames(const QList<int> &days)
 {
-    const QStringList week{u"周日"_s, u"周一"_s, u"周二"_s, u"周三"_s, u"周四"_s, u"周五"_s, u"周六"_s};
     QStringList names;
     for (const int day : days)
-        names.append(week.value(day));
+        names.append(DateText::getDayString(day));
     return names.join(u',');
 }
 

@@ -1,5 +1,6 @@
 import QtQuick
 import Marivend.Kit
+import Marivend.Admin
 
 // One sub-player. A tap anywhere on the row flips its tick.
 ListRow {

@@ -1,6 +1,7 @@
 import QtQuick
 import QtQuick.Layouts
 import Marivend.Kit
+import Marivend.Admin
 
 // One side of the overview: how many members are on it, their sum, and the way to their list.
 Well {
@@ -15,28 +16,14 @@ Well {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    Plate {
+    WellHead {
         id: header
-
-        x: 1.5
-        y: 1.5
-        width: root.width - 3
-        height: 62
-        fill: Theme.jade
-        radius: Theme.radius - 1
-        squareBottom: true
 
         MyLabel {
             anchors.centerIn: parent
             text: root.title
             color: Theme.state
             font { pixelSize: Theme.buttonSize; bold: true }
-        }
-        Rectangle {
-            anchors.bottom: parent.bottom
-            width: parent.width
-            height: 1.5
-            color: Theme.hairline
         }
     }
     ColumnLayout {

@@ -78,9 +78,9 @@ void BankerCaiWuView::FINANCE_STAT(const Json &reply)
     const bool first = !rows()->loaded();
     if (!showDays(reply, m_k))
         return;
-    const QDate today = RecordTime::date(static_cast<double>(clock().wallTime()));
+    const QDate today = DateText::date(static_cast<double>(clock().wallTime()));
     for (const FinanceStatRow &day : days()) {
-        if (!day.isTotal() && RecordTime::date(day.ct) == today)
+        if (!day.isTotal() && DateText::date(day.ct) == today)
             m_serverTime = day.ct;
     }
     if (m_type == NoTab)

@@ -31,7 +31,7 @@ public:
 
     static DrawRecordRow from(const Json &row);
 
-    QString time() const { return RecordTime::hourAndMinute(ct); }
+    QString time() const { return DateText::hourAndMinute(ct); }
     QString jushu() const { return NumberUtil::decimalText(n); }
     QList<int> faces() const;
     QStringList glod() const;

@@ -110,7 +110,7 @@ struct HuanQuRow
 public:
     static HuanQuRow from(const Json &row);
 
-    QString time() const { return RecordTime::moment(ct); }
+    QString time() const { return DateText::moment(ct); }
     QString fangshi() const;
     QString glod() const { return NumberUtil::qianWeiNumberZF(g); }
     QString result() const { return NumberUtil::qianWeiNumber(lg); }
@@ -134,7 +134,7 @@ struct JiaoJieRow
 public:
     static JiaoJieRow from(const Json &row);
 
-    QString time() const { return RecordTime::moment(ct); }
+    QString time() const { return DateText::moment(ct); }
     QString glod() const { return NumberUtil::qianWeiNumberZF(g); }
 
     double ct = 0;

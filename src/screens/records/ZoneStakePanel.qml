@@ -15,14 +15,10 @@ Well {
     Layout.fillWidth: true
     Layout.fillHeight: true
 
-    Plate {
+    WellHead {
         id: header
 
-        anchors { left: parent.left; right: parent.right; top: parent.top; margins: 1.5 }
         height: 48
-        fill: Theme.jade
-        radius: Theme.radius - 1
-        squareBottom: true
 
         MyLabel {
             id: heading

@@ -36,7 +36,7 @@ TEST(RecordTimes, AreLocalAndSurviveAnyNumber)
     };
     for (const auto &[ct, day, moment] : cases) {
         EXPECT_EQ(RecordTime::getTimeString(ct), day) << ct;
-        EXPECT_EQ(RecordTime::moment(ct), moment) << ct;
+        EXPECT_EQ(DateText::moment(ct), moment) << ct;
     }
 }
 

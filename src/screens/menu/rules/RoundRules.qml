@@ -1,4 +1,5 @@
 import QtQuick
+import Marivend.Kit
 import Marivend.Menu
 
 // The course of a round, which is the same for both roles.
