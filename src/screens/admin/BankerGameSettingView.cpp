@@ -5,7 +5,7 @@
 #include "core/util/NumberUtil.h"
 #include "kit/popups/MessageBox.h"
 #include "kit/stage/ViewNavigator.h"
-#include "screens/admin/GameSettingDialogs.h"
+#include "screens/admin/settings/GameSettingDialogs.h"
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;

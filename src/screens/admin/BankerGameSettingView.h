@@ -4,7 +4,7 @@
 #include "kit/controls/ToggleSwitchMC.h"
 #include "kit/stage/MyBaseView.h"
 #include "platform/Timer.h"
-#include "screens/admin/SettingTexts.h"
+#include "screens/admin/parts/SettingTexts.h"
 
 #include <map>
 

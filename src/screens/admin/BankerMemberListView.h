@@ -2,7 +2,7 @@
 
 #include "kit/controls/RowModel.h"
 #include "kit/stage/MyBaseView.h"
-#include "screens/admin/MemberListRow.h"
+#include "screens/admin/roster/MemberListRow.h"
 
 /// The members in profit, or those in loss.
 class BankerMemberListView final : public MyBaseView

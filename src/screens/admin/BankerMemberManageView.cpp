@@ -3,11 +3,11 @@
 #include "core/Core.h"
 #include "kit/SoundFactory.h"
 #include "kit/stage/ViewNavigator.h"
-#include "screens/admin/AddChildMemberWin.h"
 #include "screens/admin/BankerMemberSettingView.h"
 #include "screens/admin/BankerYingKuiView.h"
-#include "screens/admin/DeleteChildMemberWin.h"
-#include "screens/admin/TongBuWin.h"
+#include "screens/admin/roster/AddChildMemberWin.h"
+#include "screens/admin/roster/DeleteChildMemberWin.h"
+#include "screens/admin/roster/TongBuWin.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 #include "kit/controls/InputField.h"
 #include "kit/controls/RowModel.h"
 #include "kit/stage/MyBaseView.h"
-#include "screens/admin/MemberListRow.h"
+#include "screens/admin/roster/MemberListRow.h"
 
 /// The room's members, searched on the device, and the ways to add, change and delete one.
 class BankerMemberManageView final : public MyBaseView

@@ -3,9 +3,9 @@
 #include "core/Core.h"
 #include "kit/popups/MessageBox.h"
 #include "kit/stage/ViewNavigator.h"
-#include "screens/admin/DeleteChildMemberWin.h"
 #include "screens/admin/MemberDongTaiView.h"
-#include "screens/admin/MemberPanels.h"
+#include "screens/admin/member/MemberPanels.h"
+#include "screens/admin/roster/DeleteChildMemberWin.h"
 
 #include <QPointer>
 

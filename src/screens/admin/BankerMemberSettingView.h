@@ -1,7 +1,7 @@
 #pragma once
 
 #include "kit/stage/MyBaseView.h"
-#include "screens/admin/SettingTexts.h"
+#include "screens/admin/parts/SettingTexts.h"
 
 class MemberPanel;
 

@@ -1,4 +1,4 @@
-#include "screens/admin/SettingTexts.h"
+#include "screens/admin/parts/SettingTexts.h"
 
 #include "core/model/PersonalBase.h"
 #include "core/model/Session.h"

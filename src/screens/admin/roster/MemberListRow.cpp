@@ -1,4 +1,4 @@
-#include "screens/admin/MemberListRow.h"
+#include "screens/admin/roster/MemberListRow.h"
 
 #include "core/util/NumberUtil.h"
 

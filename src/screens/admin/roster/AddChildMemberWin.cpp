@@ -1,4 +1,4 @@
-#include "screens/admin/AddChildMemberWin.h"
+#include "screens/admin/roster/AddChildMemberWin.h"
 
 #include "core/Core.h"
 #include "core/protocol/Errors.h"

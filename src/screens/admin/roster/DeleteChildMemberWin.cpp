@@ -1,4 +1,4 @@
-#include "screens/admin/DeleteChildMemberWin.h"
+#include "screens/admin/roster/DeleteChildMemberWin.h"
 
 #include "core/Core.h"
 #include "core/protocol/Errors.h"

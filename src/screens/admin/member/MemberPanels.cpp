@@ -1,7 +1,7 @@
-#include "screens/admin/MemberPanels.h"
+#include "screens/admin/member/MemberPanels.h"
 
 #include "core/Core.h"
-#include "screens/admin/Entry.h"
+#include "screens/admin/parts/Entry.h"
 
 #include <cmath>
 

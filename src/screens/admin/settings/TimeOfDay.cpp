@@ -1,4 +1,4 @@
-#include "screens/admin/TimeOfDay.h"
+#include "screens/admin/settings/TimeOfDay.h"
 
 #include "core/util/NumberUtil.h"
 

@@ -4,8 +4,8 @@
 #include "kit/controls/InputField.h"
 #include "kit/controls/NumberSelectter.h"
 #include "kit/popups/BasePopWin.h"
-#include "screens/admin/BaseRange.h"
-#include "screens/admin/TypingRule.h"
+#include "screens/admin/parts/BaseRange.h"
+#include "screens/admin/parts/TypingRule.h"
 
 /// A panel that edits something of a member. It checks its entries and sends the change; the member's settings view
 /// hears the reply and closes it.

@@ -1,9 +1,9 @@
-#include "screens/admin/GameSettingDialogs.h"
+#include "screens/admin/settings/GameSettingDialogs.h"
 
 #include "core/Core.h"
 #include "kit/popups/MessageBox.h"
-#include "screens/admin/BaseRange.h"
-#include "screens/admin/Entry.h"
+#include "screens/admin/parts/BaseRange.h"
+#include "screens/admin/parts/Entry.h"
 
 #include <cmath>
 

@@ -1,4 +1,4 @@
-#include "screens/admin/TypingRule.h"
+#include "screens/admin/parts/TypingRule.h"
 
 TypingRule::TypingRule(const QString &pattern, QString firstText)
     : m_pattern(QRegularExpression::anchoredPattern(pattern))

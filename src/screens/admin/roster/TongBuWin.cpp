@@ -1,4 +1,4 @@
-#include "screens/admin/TongBuWin.h"
+#include "screens/admin/roster/TongBuWin.h"
 
 #include "core/Core.h"
 #include "core/protocol/Errors.h"

@@ -4,7 +4,7 @@
 #include "kit/controls/InputField.h"
 #include "kit/controls/NumberSelectter.h"
 #include "kit/popups/BasePopWin.h"
-#include "screens/admin/TimeOfDay.h"
+#include "screens/admin/settings/TimeOfDay.h"
 
 // The dialogs of the room's settings. Each checks its entries and hands them to the settings view, which sends them
 // and closes the dialog once the server has agreed.
