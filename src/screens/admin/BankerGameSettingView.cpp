@@ -3,8 +3,8 @@
 #include "core/Core.h"
 #include "core/protocol/Errors.h"
 #include "core/util/NumberUtil.h"
-#include "kit/popups/MessageBox.h"
 #include "kit/stage/ViewNavigator.h"
+#include "screens/admin/parts/Tell.h"
 #include "screens/admin/settings/GameSettingDialogs.h"
 
 using namespace Qt::StringLiterals;
@@ -197,13 +197,13 @@ void BankerGameSettingView::GET_BET_SET(const Json &reply)
 void BankerGameSettingView::BOOT_GAME(const Json &reply)
 {
     setRoomOpen(reply.succeeded());
-    tell(reply.succeeded() ? appliesNextRound() : bootFailure(reply.failureCode()));
+    tell(context(), reply.succeeded() ? appliesNextRound() : bootFailure(reply.failureCode()));
 }
 
 void BankerGameSettingView::STOP_GAME(const Json &reply)
 {
     setRoomOpen(!reply.succeeded());
-    tell(reply.succeeded() ? appliesNextRound() : u"停盘失败！"_s);
+    tell(context(), reply.succeeded() ? appliesNextRound() : u"停盘失败！"_s);
 }
 
 void BankerGameSettingView::SET_GAME(const Json &reply)
@@ -212,7 +212,8 @@ void BankerGameSettingView::SET_GAME(const Json &reply)
         return;
     if (!reply.succeeded()) {
         m_workingPlan = core().session.gameTimeSet;
-        return tell(u"设置错误！"_s);
+        tell(context(), u"设置错误！"_s);
+        return;
     }
     closeIfOpen(*m_timeDialog);
     closeIfOpen(*m_winLostDialog);
@@ -226,22 +227,18 @@ void BankerGameSettingView::SET_BET(const Json &reply)
         return;
     if (!reply.succeeded()) {
         m_workingBets = core().session.gameBetSet;
-        return tell(u"设置错误！"_s);
+        tell(context(), u"设置错误！"_s);
+        return;
     }
     closeIfOpen(*m_betDialog);
     core().session.gameBetSet = *m_workingBets;
     emit betsChanged();
-    tell(appliesNextRound());
-}
-
-void BankerGameSettingView::tell(const QString &text)
-{
-    MessageBox::show(context(), MessageBox::Type::OK, u"提示"_s, text);
+    tell(context(), appliesNextRound());
 }
 
 void BankerGameSettingView::tellAndLeave(const QString &text)
 {
-    const MessageBox *box = MessageBox::show(context(), MessageBox::Type::OK, u"提示"_s, text);
+    const MessageBox *box = tell(context(), text);
     connect(box, &MessageBox::messageBoxOK, this, [this] {
         if (isOnScreen())
             navigator().pushView(Route::BankerFunction{});

@@ -63,7 +63,6 @@ private:
     void SET_GAME(const Json &reply);
     void SET_BET(const Json &reply);
 
-    void tell(const QString &text);
     void tellAndLeave(const QString &text);
 
     std::shared_ptr<SetGameTimeWin> m_timeDialog;

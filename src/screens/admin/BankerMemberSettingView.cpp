@@ -1,10 +1,10 @@
 #include "screens/admin/BankerMemberSettingView.h"
 
 #include "core/Core.h"
-#include "kit/popups/MessageBox.h"
 #include "kit/stage/ViewNavigator.h"
 #include "screens/admin/MemberDongTaiView.h"
 #include "screens/admin/member/MemberPanels.h"
+#include "screens/admin/parts/Tell.h"
 #include "screens/admin/roster/DeleteChildMemberWin.h"
 
 #include <QPointer>
@@ -129,7 +129,7 @@ void BankerMemberSettingView::UPDATE_PLAYER(const Json &reply)
         core().session.player.gg = handedOut;
     merge(reply);
     closePanel<MemberPanel>();
-    tell(u"资料修改成功！"_s);
+    tell(context(), u"资料修改成功！"_s);
 }
 
 void BankerMemberSettingView::UPDATE_PLAYER_GOLD(const Json &reply)
@@ -145,7 +145,7 @@ void BankerMemberSettingView::RESET_PLAYER_PASSWORD(const Json &reply)
     if (reply.refused())
         return;
     closePanel<MemberLinePanel>();
-    tell(u"密码重置成功！"_s);
+    tell(context(), u"密码重置成功！"_s);
 }
 
 void BankerMemberSettingView::BLOCK_ACCOUT(const Json &reply)
@@ -153,7 +153,7 @@ void BankerMemberSettingView::BLOCK_ACCOUT(const Json &reply)
     if (reply.refused())
         return;
     merge(QJsonObject{{"ss", 1}});
-    tell(u"停用玩家成功！"_s);
+    tell(context(), u"停用玩家成功！"_s);
 }
 
 void BankerMemberSettingView::UNBLOCK_ACCOUT(const Json &reply)
@@ -161,7 +161,7 @@ void BankerMemberSettingView::UNBLOCK_ACCOUT(const Json &reply)
     if (reply.refused())
         return;
     merge(QJsonObject{{"ss", 0}});
-    tell(u"启用玩家成功！"_s);
+    tell(context(), u"启用玩家成功！"_s);
 }
 
 void BankerMemberSettingView::GUIDE_NEXT(const Json &step)
@@ -179,9 +179,4 @@ void BankerMemberSettingView::merge(const Json &fields)
         return;
     m_record.setValue(fields);
     emit memberChanged();
-}
-
-void BankerMemberSettingView::tell(const QString &text)
-{
-    MessageBox::show(context(), MessageBox::Type::OK, u"提示"_s, text);
 }

@@ -73,7 +73,6 @@ private:
     void GUIDE_NEXT(const Json &step);
 
     void merge(const Json &fields);
-    void tell(const QString &text);
 
     Player m_selectedData;
     Player m_record;

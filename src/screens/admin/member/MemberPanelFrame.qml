@@ -27,7 +27,7 @@ DialogFrame {
         objectName: "lbl_error" + root.suffix
         visible: root.hasMessage
         dialog: root.editor
-        color: root.editor.messageIsHint ? Theme.softInk : Theme.error
+        color: root.editor.messageIsHint ? Theme.softInk : root.editor.messageIsSuccess ? Theme.success : Theme.error
     }
     DialogButtons {
         nameSuffix: root.suffix

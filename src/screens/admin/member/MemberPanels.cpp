@@ -11,8 +11,6 @@ using NumberUtil::roundToCents;
 
 namespace {
 
-constexpr int shortestPassword = 6;
-
 QString notANumber()
 {
     return u"请输入有效的数字！"_s;
@@ -58,7 +56,7 @@ MemberPasswordPanel::MemberPasswordPanel(Context &context, const Player &member)
 
 void MemberPasswordPanel::confirm()
 {
-    if (input()->length() < shortestPassword)
+    if (input()->length() < MemberRules::shortestPassword)
         return showError(u"密码长度不能小于6位!"_s);
     core().serverMember.restPlayerPassword(member().id, input()->text());
 }
@@ -68,7 +66,7 @@ MemberNicknamePanel::MemberNicknamePanel(Context &context, const Player &member)
                       {.title = u"编辑昵称"_s,
                        .icon = u"user"_s,
                        .prompt = u"昵称，最多6个字"_s,
-                       .pattern = u"[^\u02C6'\"()%&;]{0,6}"_s,
+                       .pattern = MemberRules::nicknamePattern.toString(),
                        .keyboard = Qt::ImhNoAutoUppercase,
                        .firstText = member.nn})
 {}
@@ -112,7 +110,11 @@ double MemberCreditPanel::increase()
 void MemberCreditPanel::showRemainder(double increase)
 {
     const Player &banker = core().session.player;
-    showHint(u"剩余分数："_s + decimalText(std::trunc(banker.mgg - std::trunc(banker.gg) - increase)));
+    const double left = banker.mgg - std::trunc(banker.gg) - increase;
+    if (left < 0)
+        showError(MemberRules::creditLeft(left));
+    else
+        showSuccess(MemberRules::creditLeft(left));
 }
 
 MemberScorePanel::MemberScorePanel(Context &context, const Player &member)
@@ -144,7 +146,7 @@ void MemberLimitsPanel::confirm()
     if (std::isnan(least) || std::isnan(greatest))
         return showError(notANumber());
     if (least > greatest)
-        return showError(u"%1最小下分不能大于最大下分！"_s.arg(m_limits.zoneKind));
+        return showError(MemberRules::limitsCrossed(m_limits.zoneKind));
     clearMessage();
     update({{m_limits.leastKey.toString(), least}, {m_limits.greatestKey.toString(), greatest}});
 }

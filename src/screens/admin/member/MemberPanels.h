@@ -5,6 +5,7 @@
 #include "kit/controls/NumberSelectter.h"
 #include "kit/popups/BasePopWin.h"
 #include "screens/admin/parts/BaseRange.h"
+#include "screens/admin/parts/MemberRules.h"
 #include "screens/admin/parts/TypingRule.h"
 
 /// A panel that edits something of a member. It checks its entries and sends the change; the member's settings view
@@ -153,8 +154,8 @@ public:
         double Player::*least;
         double Player::*greatest;
     };
-    static constexpr Limits single{u"单一", u"sbs", u"sbb", &Player::sbs, &Player::sbb};
-    static constexpr Limits pair{u"串Q", u"mbs", u"mbb", &Player::mbs, &Player::mbb};
+    static constexpr Limits single{MemberRules::singleZones, u"sbs", u"sbb", &Player::sbs, &Player::sbb};
+    static constexpr Limits pair{MemberRules::pairZones, u"mbs", u"mbb", &Player::mbs, &Player::mbb};
 
     MemberLimitsPanel(Context &context, const Player &member, const Limits &limits);
 

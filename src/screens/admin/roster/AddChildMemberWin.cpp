@@ -5,18 +5,15 @@
 #include "core/util/NumberUtil.h"
 #include "kit/Routes.h"
 #include "platform/Random.h"
-
-#include <cmath>
+#include "screens/admin/parts/Entry.h"
+#include "screens/admin/parts/MemberRules.h"
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
 
-constexpr Milliseconds successPause = 500ms;
 constexpr int shortestAccount = 2;
 constexpr int longestAccount = 8;
-constexpr int shortestPassword = 6;
 constexpr int longestPassword = 12;
 
 /// One or two letters or digits, then four digits.
@@ -29,20 +26,14 @@ QString randomAccount(Random &random)
 
 QString randomPassword(Random &random)
 {
-    return NumberUtil::formatNumber(random.below(1'000'000), shortestPassword);
-}
-
-double numberOf(const InputField &input, double fallback)
-{
-    const double number = NumberUtil::parse(input.text());
-    return std::isnan(number) ? fallback : number;
+    return NumberUtil::formatNumber(random.below(1'000'000), MemberRules::shortestPassword);
 }
 
 } // namespace
 
 AddChildMemberWin::AddChildMemberWin(Context &context, Mode mode, Task addedCallFun)
-    : BasePopWin(context)
-    , m_addedCallFun(std::move(addedCallFun))
+    : MembershipDialog(context, std::move(addedCallFun))
+    , m_nicknameRule(MemberRules::nicknamePattern.toString(), {})
 {
     connect(&m_gg, &InputField::textChanged, this, &AddChildMemberWin::showCreditLeft);
     showCreditLeft();
@@ -79,11 +70,11 @@ Player AddChildMemberWin::member() const
     member.un = m_un.text();
     member.nn = m_nn.isEmpty() ? member.un : m_nn.text();
     member.ps = m_ps.text();
-    member.gg = numberOf(m_gg, defaultCredit);
-    member.sbs = numberOf(m_sbs, defaultLeastBet);
-    member.sbb = numberOf(m_sbb, defaultGreatestBet);
-    member.mbs = numberOf(m_mbs, defaultLeastBet);
-    member.mbb = numberOf(m_mbb, defaultGreatestBet);
+    member.gg = Entry::number(m_gg, defaultCredit);
+    member.sbs = Entry::number(m_sbs, defaultLeastBet);
+    member.sbb = Entry::number(m_sbb, defaultGreatestBet);
+    member.mbs = Entry::number(m_mbs, defaultLeastBet);
+    member.mbb = Entry::number(m_mbb, defaultGreatestBet);
     return member;
 }
 
@@ -98,14 +89,14 @@ QString AddChildMemberWin::check(const Player &member) const
         return u"账号长度不够！"_s;
     if (member.un.size() > longestAccount)
         return u"账号长度过长！"_s;
-    if (member.ps.size() < shortestPassword)
+    if (member.ps.size() < MemberRules::shortestPassword)
         return u"密码长度不够！"_s;
     if (member.ps.size() > longestPassword)
         return u"密码长度过长！"_s;
     if (member.sbs > member.sbb)
-        return u"单一最小下分不能大于最大下分！"_s;
+        return MemberRules::limitsCrossed(MemberRules::singleZones);
     if (member.mbs > member.mbb)
-        return u"串Q最小下分不能大于最大下分！"_s;
+        return MemberRules::limitsCrossed(MemberRules::pairZones);
     if (creditLeftAfter(member) < 0)
         return u"您的信用余额不足！"_s;
     return {};
@@ -114,7 +105,7 @@ QString AddChildMemberWin::check(const Player &member) const
 void AddChildMemberWin::showCreditLeft()
 {
     const double left = creditLeftAfter(member());
-    const QString text = u"剩余分数："_s + NumberUtil::decimalText(std::trunc(left));
+    const QString text = MemberRules::creditLeft(left);
     if (left < 0)
         showError(text);
     else
@@ -126,8 +117,7 @@ void AddChildMemberWin::ADD_PLAYER(const Json &reply)
     if (reply.succeeded()) {
         core().session.player.setValue(reply);
         showSuccess(u"注册成功！"_s);
-        m_addedCallFun();
-        delayClose(successPause);
+        finish();
         return;
     }
     switch (reply.failureCode()) {

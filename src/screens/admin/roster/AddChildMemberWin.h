@@ -2,10 +2,11 @@
 
 #include "core/model/Player.h"
 #include "kit/controls/InputField.h"
-#include "kit/popups/BasePopWin.h"
+#include "screens/admin/parts/TypingRule.h"
+#include "screens/admin/roster/MembershipDialog.h"
 
 /// Adds a member to the room. Its message line tells the banker's remaining credit until there is more to say.
-class AddChildMemberWin final : public BasePopWin
+class AddChildMemberWin final : public MembershipDialog
 {
     Q_OBJECT
     QML_ELEMENT
@@ -19,6 +20,7 @@ class AddChildMemberWin final : public BasePopWin
     Q_PROPERTY(InputField *sbb READ sbb CONSTANT)
     Q_PROPERTY(InputField *mbs READ mbs CONSTANT)
     Q_PROPERTY(InputField *mbb READ mbb CONSTANT)
+    Q_PROPERTY(QValidator *nicknameRule READ nicknameRule CONSTANT)
     // What a numeric input sends when it is left empty.
     Q_PROPERTY(int defaultCredit MEMBER defaultCredit CONSTANT)
     Q_PROPERTY(int defaultLeastBet MEMBER defaultLeastBet CONSTANT)
@@ -42,6 +44,7 @@ public:
     InputField *sbb() { return &m_sbb; }
     InputField *mbs() { return &m_mbs; }
     InputField *mbb() { return &m_mbb; }
+    QValidator *nicknameRule() { return &m_nicknameRule; }
 
     Q_INVOKABLE void confirm();
 
@@ -60,7 +63,6 @@ private:
     void showCreditLeft();
     void ADD_PLAYER(const Json &reply);
 
-    Task m_addedCallFun;
     InputField m_un;
     InputField m_nn;
     InputField m_ps;
@@ -69,4 +71,5 @@ private:
     InputField m_sbb;
     InputField m_mbs;
     InputField m_mbb;
+    TypingRule m_nicknameRule;
 };

@@ -31,7 +31,7 @@ DialogFrame {
             objectName: "txt_nn"
             field: root.view.nn
             placeholderText: "选填，默认同账号"
-            validator: RegularExpressionValidator { regularExpression: /[^ˆ'"()%&;]{0,6}/ }
+            validator: root.view.nicknameRule
             Accessible.name: "昵称"
         }
     }

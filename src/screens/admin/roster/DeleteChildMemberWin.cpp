@@ -4,16 +4,10 @@
 #include "core/protocol/Errors.h"
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
-
-namespace {
-constexpr Milliseconds successPause = 500ms;
-} // namespace
 
 DeleteChildMemberWin::DeleteChildMemberWin(Context &context, Player player, Task deletedCallFun)
-    : BasePopWin(context)
+    : MembershipDialog(context, std::move(deletedCallFun))
     , m_player(std::move(player))
-    , m_deletedCallFun(std::move(deletedCallFun))
 {}
 
 QString DeleteChildMemberWin::question() const
@@ -48,7 +42,5 @@ void DeleteChildMemberWin::FORBIDDEN_ACCCOUNT(const Command &command)
     }
     core().session.player.setValue(reply);
     showSuccess(u"删除成功！"_s);
-    delayClose(successPause);
-    if (m_deletedCallFun)
-        m_deletedCallFun();
+    finish();
 }

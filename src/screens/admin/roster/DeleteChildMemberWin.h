@@ -1,10 +1,10 @@
 #pragma once
 
 #include "core/model/Player.h"
-#include "kit/popups/BasePopWin.h"
+#include "screens/admin/roster/MembershipDialog.h"
 
 /// Asks whether to delete a member, and deletes it.
-class DeleteChildMemberWin final : public BasePopWin
+class DeleteChildMemberWin final : public MembershipDialog
 {
     Q_OBJECT
     QML_ELEMENT
@@ -14,7 +14,7 @@ class DeleteChildMemberWin final : public BasePopWin
 
 public:
     /// `deletedCallFun` runs when the member is gone, a moment before the dialog closes.
-    DeleteChildMemberWin(Context &context, Player player, Task deletedCallFun = {});
+    DeleteChildMemberWin(Context &context, Player player, Task deletedCallFun);
 
     QString question() const;
     bool canConfirm() const { return m_canConfirm; }
@@ -31,6 +31,5 @@ private:
     void FORBIDDEN_ACCCOUNT(const Command &command);
 
     Player m_player;
-    Task m_deletedCallFun;
     bool m_canConfirm = true;
 };

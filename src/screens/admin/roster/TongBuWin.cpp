@@ -7,11 +7,8 @@
 #include <cmath>
 
 using namespace Qt::StringLiterals;
-using namespace std::chrono_literals;
 
 namespace {
-
-constexpr Milliseconds successPause = 500ms;
 
 QString reasonOf(int failureCode)
 {
@@ -30,8 +27,7 @@ QString reasonOf(int failureCode)
 } // namespace
 
 TongBuWin::TongBuWin(Context &context, Task addedCallFun)
-    : BasePopWin(context)
-    , m_addedCallFun(std::move(addedCallFun))
+    : MembershipDialog(context, std::move(addedCallFun))
 {}
 
 void TongBuWin::commandInit()
@@ -105,6 +101,5 @@ void TongBuWin::SEND_PLAYER_LICENSE(const Json &reply)
         return;
     if (const double handedOut = reply["gg"].number(); !std::isnan(handedOut))
         core().session.player.gg = std::trunc(handedOut);
-    m_addedCallFun();
-    delayClose(successPause);
+    finish();
 }

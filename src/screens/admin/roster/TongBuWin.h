@@ -2,7 +2,7 @@
 
 #include "kit/controls/InputField.h"
 #include "kit/controls/RowModel.h"
-#include "kit/popups/BasePopWin.h"
+#include "screens/admin/roster/MembershipDialog.h"
 
 /// A sub-player of the banker's agent account.
 struct SubPlayerRow
@@ -21,7 +21,7 @@ public:
 };
 
 /// The sync dialog: grants the room to the sub-players whom the banker ticks.
-class TongBuWin final : public BasePopWin
+class TongBuWin final : public MembershipDialog
 {
     Q_OBJECT
     QML_ELEMENT
@@ -48,7 +48,6 @@ private:
     void GET_AGENT_SUB_PLAYER_LIST(const Json &reply);
     void SEND_PLAYER_LICENSE(const Json &reply);
 
-    Task m_addedCallFun;
     /// None until the server has sent them.
     std::optional<QList<SubPlayerRow>> m_subPlayers;
     Rows<SubPlayerRow> m_rows;
