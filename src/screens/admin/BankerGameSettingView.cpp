@@ -35,6 +35,13 @@ QString bootFailure(int failureCode)
     }
 }
 
+/// An entry that is no number must not pass for 0, which is Sunday.
+int weekDay(const Json &entry)
+{
+    constexpr int noDay = -1;
+    return entry.integer() == entry.number() ? entry.integer() : noDay;
+}
+
 void closeIfOpen(BasePopWin &dialog)
 {
     if (dialog.isOnScreen())
@@ -166,7 +173,7 @@ void BankerGameSettingView::GET_GAME_SET(const Json &reply)
     m_workingPlan = core().session.gameTimeSet = {
         .st = reply["st"].integer(),
         .et = reply["et"].integer(),
-        .lw = reply["lw"].list(&Json::integer).value_or(QList<int>()),
+        .lw = reply["lw"].list(weekDay).value_or(QList<int>()),
         .mw = reply["mw"].amount(),
         .ml = reply["ml"].amount(),
     };

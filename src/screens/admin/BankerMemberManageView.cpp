@@ -124,7 +124,8 @@ void BankerMemberManageView::CHILD_PLAYER_LIST(const Json &reply)
     m_rows.set(m_members);
 
     const int total = reply["tc"].integer();
-    assign(this, m_memberNum, u"玩家数：%1"_s.arg(total), &BankerMemberManageView::memberNumChanged);
+    m_memberNum = u"玩家数：%1"_s.arg(total);
+    emit membersChanged();
     if (total != 0)
         guideOnce(StoreKey::bankerAddedMemberFirst, Route::Guide::BankerAddedMember);
 }

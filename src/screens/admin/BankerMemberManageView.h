@@ -13,7 +13,9 @@ class BankerMemberManageView final : public MyBaseView
     QML_UNCREATABLE("Made by the navigator")
     /// All members, or those that the search found, as `MemberListRow`s.
     Q_PROPERTY(RowModel *rows READ rows CONSTANT)
-    Q_PROPERTY(QString memberNum READ memberNum NOTIFY memberNumChanged)
+    Q_PROPERTY(QString memberNum READ memberNum NOTIFY membersChanged)
+    /// Tells a search that found nobody from a room that has nobody.
+    Q_PROPERTY(bool hasMembers READ hasMembers NOTIFY membersChanged)
     Q_PROPERTY(InputField *searchText READ searchText CONSTANT)
     Q_PROPERTY(Tab tab READ tab NOTIFY tabChanged)
 
@@ -25,6 +27,7 @@ public:
 
     RowModel *rows() { return &m_rows; }
     QString memberNum() const { return m_memberNum; }
+    bool hasMembers() const { return !m_members.isEmpty(); }
     InputField *searchText() { return &m_searchText; }
     Tab tab() const { return m_tab; }
 
@@ -36,7 +39,7 @@ public:
     Q_INVOKABLE void tongBu();
 
 signals:
-    void memberNumChanged();
+    void membersChanged();
     void tabChanged();
 
 private:

@@ -57,7 +57,7 @@ ViewFrame {
         }
         MemberList {
             rows: root.view.rows
-            emptyText: root.view.searchText.text === "" ? "暂无玩家" : "没有找到玩家"
+            emptyText: root.view.hasMembers ? "没有找到玩家" : "暂无玩家"
             Layout.fillWidth: true
             Layout.fillHeight: true
             onOpenRequested: row => root.view.openMember(row)

@@ -117,7 +117,7 @@ void BankerMemberSettingView::deleteMember()
 
 void BankerMemberSettingView::PLAYER_INFO(const Json &reply)
 {
-    if (!reply.refused())
+    if (!reply.refused() && !isAboutAnother(reply))
         merge(reply);
 }
 
@@ -127,6 +127,8 @@ void BankerMemberSettingView::UPDATE_PLAYER(const Json &reply)
         return;
     if (const double handedOut = reply["bgg"].number(); !std::isnan(handedOut))
         core().session.player.gg = handedOut;
+    if (isAboutAnother(reply))
+        return;
     merge(reply);
     closePanel<MemberPanel>();
     tell(context(), u"资料修改成功！"_s);
@@ -134,7 +136,7 @@ void BankerMemberSettingView::UPDATE_PLAYER(const Json &reply)
 
 void BankerMemberSettingView::UPDATE_PLAYER_GOLD(const Json &reply)
 {
-    if (reply.refused())
+    if (reply.refused() || isAboutAnother(reply))
         return;
     merge(reply);
     closePanel<MemberScorePanel>();
@@ -172,11 +174,13 @@ void BankerMemberSettingView::GUIDE_NEXT(const Json &step)
         emit scrollToEndRequested();
 }
 
+bool BankerMemberSettingView::isAboutAnother(const Json &reply) const
+{
+    return reply["id"].exists() && reply["id"].integer() != m_selectedData.id;
+}
+
 void BankerMemberSettingView::merge(const Json &fields)
 {
-    // A slow answer about the member who was open before must not turn this view into that member's.
-    if (fields["id"].exists() && fields["id"].integer() != m_selectedData.id)
-        return;
     m_record.setValue(fields);
     emit memberChanged();
 }

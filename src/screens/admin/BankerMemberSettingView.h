@@ -72,6 +72,8 @@ private:
     void UNBLOCK_ACCOUT(const Json &reply);
     void GUIDE_NEXT(const Json &step);
 
+    /// True of a slow answer about the member who was open before.
+    bool isAboutAnother(const Json &reply) const;
     void merge(const Json &fields);
 
     Player m_selectedData;

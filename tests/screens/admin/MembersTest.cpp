@@ -125,6 +125,8 @@ TEST_F(Members, SearchTakesItsTextLiterally)
         EXPECT_EQ(markedTab(), -1);
     }
     screen().screenshot("members-none-found");
+    screen().type("txt_search", "");
+    EXPECT_EQ(screen().text("lbl_empty"), "没有找到玩家");
 
     screen().tap("cpn_topBtnBar/tab0");
     EXPECT_EQ(names(), everyone);
@@ -251,6 +253,16 @@ TEST_F(Members, DeletingWaitsForEachAnswer)
     expectReloadThenClose("DeleteChildMemberWin");
     EXPECT_EQ(screen().text("txt_search"), "");
     EXPECT_EQ(markedTab(), 0);
+}
+
+TEST_F(Members, ASlowDeletionIsNotTakenForThatOfTheNextMember)
+{
+    for (const char *control : {"row0/btn_del", "btn_ok", "btn_cancel", "row1/btn_del"})
+        screen().tap(control);
+    answer(FORBIDDEN_ACCCOUNT, R"({"f": 0})"_json);
+    screen().advance(1s);
+    ASSERT_TRUE(screen().shows("DeleteChildMemberWin"));
+    EXPECT_EQ(message(), "");
 }
 
 TEST_F(Members, ARowWithoutAnIdIsNeverDeleted)

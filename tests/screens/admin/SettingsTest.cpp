@@ -246,6 +246,7 @@ TEST_F(SettingsJourney, ABankerChangesEverythingOfAMemberAndReadsTheLog)
     expectSent("btn_ba", BLOCK_ACCOUT, id, "提示|停用玩家成功！");
     EXPECT_EQ(screen().text("btn_ba"), "启用");
     expectSent("btn_ba", UNBLOCK_ACCOUT, id, "提示|启用玩家成功！");
+    core().bus.dispatchCommand(CommandOfComponent::GUIDE_NEXT, 2);
     screen().screenshot("member-settings-end");
 
     screen().tap("btn_dongtai");
@@ -277,11 +278,11 @@ TEST_F(RoomSettings, PrintWhatWasFetched)
     enter();
     server.answer(
         GET_GAME_SET,
-        R"({"f": 0, "st": 79230.9, "et": 7200, "lw": [1, 9, 0], "mw": 99999999.99, "ml": 1e11, "bs": 1})"_json);
+        R"({"f": 0, "st": 79230.9, "et": 7200, "lw": [1, 9, null, 0], "mw": 99999999.99, "ml": 1e11, "bs": 1})"_json);
     server.answer(GET_BET_SET, with(bets, {{"f", 0}, {"sp", 0.995}, {"mpg", 99999999.99}, {"mb", 99999999}}));
 
     EXPECT_EQ(screen().text("lbl_time"), "今日22:00 - 次日02:00");
-    EXPECT_EQ(screen().text("lbl_week"), "周一,,周日");
+    EXPECT_EQ(screen().text("lbl_week"), "周一,,,周日");
     EXPECT_EQ(screen().text("lbl_maxLost"), "100000000000");
     EXPECT_EQ(screen().text("lbl_betTime"), "下分时长:02分05秒");
     EXPECT_EQ(screen().text("lbl_singlePay"), "单一基数:1.00");
@@ -457,6 +458,28 @@ TEST_F(MemberSettings, NothingCanBeChangedBeforeThisMembersRecordHasArrived)
         screen().tap(button);
         EXPECT_FALSE(screen().shows("panel")) << button;
         ASSERT_TRUE(screen().shows("BankerMemberSettingView")) << button;
+    }
+}
+
+TEST_F(MemberSettings, ASlowAnswerAboutAnotherMemberChangesOnlyTheBankersCredit)
+{
+    enterWith();
+    screen().tap("btn_zc");
+    server.send(UPDATE_PLAYER_GOLD, R"({"f": 0, "id": 6, "g": 1})"_json);
+    server.send(UPDATE_PLAYER, R"({"f": 0, "id": 6, "g": 1, "bgg": 410})"_json);
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_TRUE(screen().shows("cpn_edit0"));
+    EXPECT_EQ(screen().text("lbl_zc"), "100.00");
+    EXPECT_EQ(core().session.player.gg, 410);
+}
+
+TEST_F(MemberSettings, ABaseStopsAtItsBoundAndStartsAfreshWhenItIsNoNumber)
+{
+    enterWith({{"sp", 1.19}, {"bp", "high"}});
+    for (const auto &[key, sent] : {std::pair{u"sp"_s, 1.2}, {u"bp"_s, 8.02}}) {
+        for (const QString &control : QStringList{"btn_" + key, "ns_p/btn_z", "ns_p/btn_z", "btn_ok3", "btn_cancel3"})
+            screen().tap(control);
+        EXPECT_EQ(server.expect(UPDATE_PLAYER), Json(QJsonObject{{"id", 7}, {key, sent}}));
     }
 }
 

@@ -168,7 +168,7 @@ MemberBasePanel::MemberBasePanel(Context &context, const Player &member, const B
     , m_stepper(base.range.least, base.range.greatest, BaseRange::step)
 {
     const double value = member.*base.value;
-    m_stepper.setSelectedNum(value == Player::roomBase ? base.range.usual : value);
+    m_stepper.setSelectedNum(value == Player::roomBase || std::isnan(value) ? base.range.usual : value);
 }
 
 QString MemberBasePanel::range() const

@@ -30,7 +30,7 @@ QString dayNames(const QList<int> &days)
     QStringList names;
     for (const int day : days)
         names.append(DateText::getDayString(day));
-    return names.join(u',');
+    return names.join(u',').left(Json::longestText);
 }
 
 QString limits(double least, double greatest)

@@ -33,6 +33,9 @@ void DeleteChildMemberWin::confirm()
 
 void DeleteChildMemberWin::FORBIDDEN_ACCCOUNT(const Command &command)
 {
+    // The answer to a dialog that was cancelled while it waited is about another member.
+    if (m_canConfirm || !hasPlayer())
+        return;
     const Json &reply = command.data;
     if (!reply.succeeded()) {
         assign(this, m_canConfirm, true, &DeleteChildMemberWin::canConfirmChanged);

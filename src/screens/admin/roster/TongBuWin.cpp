@@ -88,6 +88,7 @@ void TongBuWin::GET_AGENT_SUB_PLAYER_LIST(const Json &reply)
         });
     }
     m_rows.set(m_subPlayers.value_or(QList<SubPlayerRow>()));
+    emit subPlayersChanged();
 }
 
 void TongBuWin::SEND_PLAYER_LICENSE(const Json &reply)

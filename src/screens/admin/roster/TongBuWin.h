@@ -29,6 +29,7 @@ class TongBuWin final : public MembershipDialog
     /// All sub-players, or those that the search found, as `SubPlayerRow`s.
     Q_PROPERTY(RowModel *rows READ rows CONSTANT)
     Q_PROPERTY(InputField *searchText READ searchText CONSTANT)
+    Q_PROPERTY(bool hasSubPlayers READ hasSubPlayers NOTIFY subPlayersChanged)
 
 public:
     /// `addedCallFun` runs when the grant is accepted, a moment before the dialog closes.
@@ -36,11 +37,15 @@ public:
 
     RowModel *rows() { return &m_rows; }
     InputField *searchText() { return &m_searchText; }
+    bool hasSubPlayers() const { return m_subPlayers && !m_subPlayers->isEmpty(); }
 
     Q_INVOKABLE void toggle(int row);
     Q_INVOKABLE void search();
     /// Sends every ticked name, also those that the search hides.
     Q_INVOKABLE void grant();
+
+signals:
+    void subPlayersChanged();
 
 private:
     void commandInit() override;

@@ -23,7 +23,7 @@ DialogFrame {
 
         objectName: "cpn_dataGroup"
         rows: root.view.rows
-        emptyText: root.view.searchText.text === "" ? "暂无下级玩家" : "没有找到玩家"
+        emptyText: root.view.hasSubPlayers ? "没有找到玩家" : "暂无下级玩家"
         columns: [{ title: "账号", share: 2 }, { title: "昵称", share: 2 }, { title: "授权", share: 1 }]
         Layout.fillWidth: true
         Layout.preferredHeight: 484
