@@ -7,6 +7,7 @@ ViewFrame {
     id: root
 
     required property BankerYingKuiView view
+    readonly property bool winning: view.zhuangKuang.value > 0
 
     objectName: "BankerYingKuiView"
     page: view
@@ -20,7 +21,7 @@ ViewFrame {
         LacquerPanel {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            Layout.preferredHeight: 300
+            Layout.preferredHeight: 284
 
             Column {
                 anchors.centerIn: parent
@@ -29,7 +30,7 @@ ViewFrame {
 
                 Icon {
                     anchors.horizontalCenter: parent.horizontalCenter
-                    size: 64
+                    size: 56
                     icon: "crown"
                     tint: Theme.state
                 }
@@ -39,14 +40,17 @@ ViewFrame {
                 }
                 IvoryTile {
                     width: parent.width
-                    height: 116
-                    hairline: Theme.ivoryLine
+                    height: 108
+                    fill: root.winning ? Theme.win : Theme.ivory
+                    radial: root.winning
+                    hairline: root.winning ? Qt.alpha(Theme.faceRed, 0.7) : Theme.ivoryLine
 
+                    Art { anchors { fill: parent; margins: 10 } name: "ornament/rays"; visible: root.winning }
                     InkLabel {
                         objectName: "lbl_zhuangKuang"
                         anchors { fill: parent; leftMargin: 24; rightMargin: 24; bottomMargin: Theme.gap }
                         text: root.view.zhuangKuang.text
-                        color: Theme.amountColor(root.view.zhuangKuang.value, Theme.ink)
+                        color: Qt.darker(Theme.amountColor(root.view.zhuangKuang.value, Theme.ink), 1.2)
                         font { pixelSize: 60; bold: true }
                         horizontalAlignment: Text.AlignHCenter
                     }
@@ -55,10 +59,11 @@ ViewFrame {
         }
         RowLayout {
             spacing: 12
-            Layout.preferredHeight: 464
+            Layout.preferredHeight: 484
 
             YingKuiCard {
                 title: "赢分玩家"
+                emblem { icon: "plus"; fill: Theme.red }
                 count { objectName: "lbl_zhengHuiYuan"; text: root.view.zhengHuiYuan }
                 sum { objectName: "lbl_zhengZiCan"; text: root.view.zhengZiCan.text }
                 sign: root.view.zhengZiCan.value
@@ -66,6 +71,7 @@ ViewFrame {
             }
             YingKuiCard {
                 title: "输分玩家"
+                emblem { icon: "minus"; fill: Theme.jade }
                 count { objectName: "lbl_fuHuiYuan"; text: root.view.fuHuiYuan }
                 sum { objectName: "lbl_fuZiCan"; text: root.view.fuZiCan.text }
                 sign: root.view.fuZiCan.value

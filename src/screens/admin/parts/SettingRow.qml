@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Layouts
-import Marivend.Kit
 
 // One line of a SettingGroup.
 RowLayout {

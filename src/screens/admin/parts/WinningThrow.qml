@@ -6,6 +6,6 @@ DiceRow {
     // 1 for the single base, 2 for the pair base, 3 for the blast base.
     required property int dice
 
-    faces: [1, 2, 2].slice(0, dice)
+    faces: dice === 1 ? [1] : dice === 2 ? [1, 2] : [1, 2, 2]
     size: 40
 }

@@ -56,16 +56,16 @@ DialogFrame {
     FormRow {
         caption: "单一下分"
 
-        Amount { objectName: "txt_sbs"; field: root.view.sbs; fallback: root.view.defaultLeastBet; Accessible.name: "单一最小下分" }
+        Limit { objectName: "txt_sbs"; field: root.view.sbs; fallback: root.view.defaultLeastBet; Accessible.name: "单一最小下分" }
         InkLabel { text: "至"; color: Theme.softInk; font.pixelSize: Theme.bodySize }
-        Amount { objectName: "txt_sbb"; field: root.view.sbb; fallback: root.view.defaultGreatestBet; Accessible.name: "单一最大下分" }
+        Limit { objectName: "txt_sbb"; field: root.view.sbb; fallback: root.view.defaultGreatestBet; Accessible.name: "单一最大下分" }
     }
     FormRow {
         caption: "串Q下分"
 
-        Amount { objectName: "txt_mbs"; field: root.view.mbs; fallback: root.view.defaultLeastBet; Accessible.name: "串Q最小下分" }
+        Limit { objectName: "txt_mbs"; field: root.view.mbs; fallback: root.view.defaultLeastBet; Accessible.name: "串Q最小下分" }
         InkLabel { text: "至"; color: Theme.softInk; font.pixelSize: Theme.bodySize }
-        Amount { objectName: "txt_mbb"; field: root.view.mbb; fallback: root.view.defaultGreatestBet; Accessible.name: "串Q最大下分" }
+        Limit { objectName: "txt_mbb"; field: root.view.mbb; fallback: root.view.defaultGreatestBet; Accessible.name: "串Q最大下分" }
     }
     MessageLine { dialog: root.view }
     DialogButtons {
@@ -87,6 +87,12 @@ DialogFrame {
         kind: MyTextInputSkin.WholeNumber
         maximumLength: 8
         placeholderText: fallback
-        rightPadding: Theme.gap / 2
+    }
+
+    // Half a line wide, so eight digits need the padding's room.
+    component Limit: Amount {
+        leftPadding: Theme.gap
+        rightPadding: Theme.gap
+        horizontalAlignment: Text.AlignHCenter
     }
 }

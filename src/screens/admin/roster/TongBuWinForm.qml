@@ -26,7 +26,7 @@ DialogFrame {
         emptyText: root.view.hasSubPlayers ? "没有找到玩家" : "暂无下级玩家"
         columns: [{ title: "账号", share: 2 }, { title: "昵称", share: 2 }, { title: "授权", share: 1 }]
         Layout.fillWidth: true
-        Layout.preferredHeight: 484
+        Layout.preferredHeight: 447
         Layout.bottomMargin: Theme.gap
 
         delegate: TongBuListItem {

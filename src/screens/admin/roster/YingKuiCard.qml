@@ -9,6 +9,7 @@ Well {
 
     required property string title
     required property real sign
+    readonly property alias emblem: medallion
     readonly property alias count: countLabel
     readonly property alias sum: sumLabel
     readonly property alias button: listButton
@@ -26,10 +27,23 @@ Well {
             font { pixelSize: Theme.buttonSize; bold: true }
         }
     }
+    TiledArt { anchors { fill: parent; margins: 2; topMargin: header.height } name: "ornament/scales"; radius: Theme.radius; opacity: 0.05 }
     ColumnLayout {
         anchors { fill: parent; margins: 20; topMargin: header.height + Theme.gap }
         spacing: 0
 
+        Item {
+            implicitHeight: medallion.size
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            Medallion {
+                id: medallion
+
+                anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+                size: 56
+            }
+        }
         Caption { text: "人数" }
         Figure { id: countLabel; color: Theme.state }
         Rectangle {
@@ -44,6 +58,7 @@ Well {
 
             text: "查看名单"
             Layout.fillWidth: true
+            Layout.topMargin: Theme.gap
             Accessible.name: "查看" + root.title
         }
     }

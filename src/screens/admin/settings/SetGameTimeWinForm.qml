@@ -19,26 +19,43 @@ DialogFrame {
         TimeWheels { name: "cpn_st"; caption: "开始"; time: root.view.start }
         TimeWheels { name: "cpn_et"; caption: "结束"; time: root.view.end }
     }
-    GridLayout {
-        columns: 4
-        columnSpacing: 0
-        rowSpacing: 26
-        Layout.topMargin: 14
+    RowLayout {
+        spacing: 0
+        Layout.topMargin: Theme.gap
 
         Repeater {
             model: ["周一", "周二", "周三", "周四", "周五", "周六", "周日"]
 
-            CbSkin1 {
+            // The name over a box ticks it too.
+            MouseArea {
+                id: cell
+
                 required property int index
                 required property string modelData
                 readonly property int day: (index + 1) % 7
 
-                objectName: "cpn_w" + day
-                text: modelData
-                textColor: Theme.ink
-                checked: root.view.days[day]
+                implicitHeight: 96
                 Layout.fillWidth: true
-                onToggled: root.view.toggleDay(day)
+                onClicked: root.view.toggleDay(day)
+
+                InkLabel {
+                    width: cell.width
+                    height: 40
+                    text: cell.modelData
+                    color: box.checked ? Theme.ink : Theme.softInk
+                    font { pixelSize: Theme.bodySize; bold: box.checked }
+                    horizontalAlignment: Text.AlignHCenter
+                    Accessible.ignored: true
+                }
+                CbSkin1 {
+                    id: box
+
+                    objectName: "cpn_w" + cell.day
+                    anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 4 }
+                    checked: root.view.days[cell.day]
+                    Accessible.name: cell.modelData
+                    onToggled: root.view.toggleDay(cell.day)
+                }
             }
         }
     }

@@ -1,6 +1,5 @@
 import QtQuick
 import Marivend.Kit
-import Marivend.Menu
 
 // A throw, why it wins or loses, the sum, and what comes of it.
 Plate {
