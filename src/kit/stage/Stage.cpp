@@ -9,6 +9,7 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThreadPool>
 
 #include <algorithm>
 
@@ -16,6 +17,10 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
+/// Qt paints in its thread pool. More threads cost more in wake-ups than they save on a screen this small, and each
+/// keeps a heap of its own that grows to the largest picture it has painted.
+constexpr int paintingThreads = 2;
 
 QUrl findForm(const QMetaObject *type)
 {
@@ -76,6 +81,7 @@ Stage::Stage(Clock &clock, SoundFactory &sounds)
     , m_window(std::make_unique<QQuickWindow>())
     , m_deletion(clock)
 {
+    QThreadPool::globalInstance()->setMaxThreadCount(paintingThreads);
     m_engine->addImportPath(u":/qt/qml"_s);
     m_engine->addImageProvider(u"art"_s, new ArtProvider);
     Ui::install(*m_engine, *m_window, sounds);
