@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QQuickWindow>
+#include <QScopedValueRollback>
 #include <QtGui/qtestsupport_gui.h>
 
 #include <gtest/gtest.h>
@@ -12,12 +13,13 @@ Frames::Frames(Context &context)
     : m_window(context.stage.window())
 {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&m_window));
-    QObject::connect(&m_window, &QQuickWindow::frameSwapped, &m_listener, [this] { m_swapped = true; });
+    QObject::connect(&m_window, &QQuickWindow::frameSwapped, this, [this] { m_swapped = true; });
+    m_window.installEventFilter(this);
 }
 
 void Frames::draw()
 {
-    // What the window's own timer would send a few ms later.
+    const QScopedValueRollback drawing(m_drawing, true);
     QEvent request(QEvent::UpdateRequest);
     QCoreApplication::sendEvent(&m_window, &request);
 }
@@ -29,4 +31,10 @@ std::optional<double> Frames::time(const std::function<void()> &action)
     action();
     draw();
     return m_swapped ? std::optional(watch.milliseconds()) : std::nullopt;
+}
+
+bool Frames::eventFilter(QObject * /*watched*/, QEvent *event)
+{
+    // The window's own requests come by real time, which the manual clock does not keep.
+    return event->type() == QEvent::UpdateRequest && !m_drawing;
 }

@@ -5,10 +5,12 @@
 
 #include <QObject>
 
+#include <optional>
+
 class QQuickWindow;
 
-/// Draws the window's frames on demand, through the render loop itself, which paints and flushes only what is dirty.
-class Frames
+/// Draws the window's frames, on demand only, through the render loop itself, which paints and flushes what is dirty.
+class Frames final : public QObject
 {
 public:
     explicit Frames(Context &context);
@@ -21,7 +23,9 @@ public:
     QQuickWindow &window() const { return m_window; }
 
 private:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
     QQuickWindow &m_window;
-    QObject m_listener;
+    bool m_drawing = false;
     bool m_swapped = false;
 };

@@ -16,6 +16,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
+constexpr int warmUp = 20;
+/// The allocator gives memory back by fits and starts, so a level is the median of the last few readings.
+constexpr int readingsPerLevel = 10;
+
 // A tour is steps between spaces: a control to tap, or INPUT=TEXT to type. "tabN" is on the top bar, "barN" below.
 
 constexpr auto loginTour = "btn_touristLogin fanhung lbl_zhuCe cpn_toggleswitch btn_cancel "
@@ -38,25 +42,25 @@ constexpr auto bankerTour =
 class Growth : public StandInClient
 {
 protected:
-    /// Reports the memory after `more` repeats against that after the first `warmUp`.
-    void measure(const std::string &what, int warmUp, int more, const std::function<void(int)> &repeat)
+    /// Reports the memory after `more` repeats against that after the warm-up.
+    void measure(const std::string &what, int more, const std::function<void(int)> &repeat)
     {
         m_frames.emplace(context());
-        double warm = 0;
-        for (int count = 1; count <= warmUp + more && !HasFailure(); ++count) {
+        Samples readings;
+        for (int count = 1; count <= warmUp + more; ++count) {
             repeat(count);
+            ASSERT_FALSE(HasFailure());
             server.takeRequests();
             server.takeWebRequests();
             audio.played.clear();
             audio.playing.clear();
-            if (count == warmUp)
-                warm = residentMemory(QCoreApplication::applicationPid());
+            readings.push_back(residentMemory(QCoreApplication::applicationPid()));
         }
-        if (!HasFailure()) {
-            Report::ratio("memory after " + std::to_string(more) + " more " + what,
-                          {residentMemory(QCoreApplication::applicationPid()), warm}, "MiB",
-                          "after " + std::to_string(warmUp), 1.05);
-        }
+        const auto levelAt = [&](int count) {
+            return median({readings.begin() + count - readingsPerLevel, readings.begin() + count});
+        };
+        Report::ratio("memory after " + std::to_string(more) + " more " + what,
+                      {levelAt(warmUp + more), levelAt(warmUp)}, "MiB", "after " + std::to_string(warmUp), 1.05);
     }
 
     void watch(Milliseconds duration)
@@ -129,7 +133,7 @@ TEST_F(Growth, PlayerRounds)
 {
     logIn("player1");
     screen().tap("coin2");
-    measure("rounds, player", 20, 500, [this](int round) {
+    measure("rounds, player", 500, [this](int round) {
         playRound([&] { screen().tap(u"zone%1"_s.arg(round % 6 + 1)); });
         EXPECT_THAT(takeCodes(), testing::Contains(CommandOfGame::BET));
     });
@@ -138,13 +142,13 @@ TEST_F(Growth, PlayerRounds)
 TEST_F(Growth, BankerRounds)
 {
     logIn("banker");
-    measure("rounds, banker", 20, 500, [this](int) { playRound([this] { server.betAtRandom(); }); });
+    measure("rounds, banker", 500, [this](int) { playRound([this] { server.betAtRandom(); }); });
 }
 
 TEST_F(Growth, Logins)
 {
     openLoginForm();
-    measure("logins", 10, 200, [this](int login) {
+    measure("logins", 200, [this](int login) {
         const bool asBanker = login % 2 == 0;
         showIntro();
         tour(loginTour);
