@@ -85,7 +85,7 @@ ViewFrame {
             objectName: "cpn_time"
             icon: "calendar"
             title: "开房时间"
-            actions: EditButton { objectName: "btn_shijian"; subject: "开房时间"; height: 52; onClicked: root.view.editTime() }
+            actions: Edit { objectName: "btn_shijian"; subject: "开房时间"; onClicked: root.view.editTime() }
 
             Line {
                 Layout.minimumHeight: 104
@@ -120,7 +120,7 @@ ViewFrame {
             objectName: "cpn_winLost"
             icon: "trend"
             title: "输赢计划"
-            actions: EditButton { objectName: "btn_qian"; subject: "输赢计划"; height: 52; onClicked: root.view.editWinLost() }
+            actions: Edit { objectName: "btn_qian"; subject: "输赢计划"; onClicked: root.view.editWinLost() }
 
             Line {
                 Medallion { icon: "plus"; fill: Theme.red; Layout.leftMargin: 12 }
@@ -134,7 +134,7 @@ ViewFrame {
             objectName: "cpn_bets"
             icon: "dice"
             title: "下分设置"
-            actions: EditButton { objectName: "btn_xiazhu"; subject: "下分设置"; height: 52; onClicked: root.view.editBets() }
+            actions: Edit { objectName: "btn_xiazhu"; subject: "下分设置"; onClicked: root.view.editBets() }
 
             Line {
                 spacing: 4
@@ -155,5 +155,16 @@ ViewFrame {
                 BaseTile { name: "lbl_baoPay"; dice: 3; text: root.view.bets.baoPay }
             }
         }
+    }
+
+    component Edit: BtnSkin7 {
+        // What it edits, for a screen reader.
+        property string subject
+
+        width: 104
+        height: 50
+        text: "修改"
+        font.pixelSize: Theme.bodySize
+        Accessible.name: text + subject
     }
 }

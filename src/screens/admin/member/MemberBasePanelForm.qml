@@ -22,7 +22,7 @@ MemberPanelFrame {
                 Layout.fillWidth: true
                 Accessible.name: root.title
             }
-            BtnSkin9 {
+            BtnSkin8 {
                 objectName: "btn_ok33"
                 text: "恢复默认"
                 Layout.preferredWidth: 150

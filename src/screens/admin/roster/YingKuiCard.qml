@@ -53,7 +53,7 @@ Well {
         }
         Caption { text: "合计分数" }
         Figure { id: sumLabel; color: Qt.lighter(Theme.amountColor(root.sign, Theme.soft), 1.25) }
-        BtnSkin6 {
+        BtnSkin11 {
             id: listButton
 
             text: "查看名单"
