@@ -90,7 +90,13 @@ int main(int argc, char *argv[])
     Marivend marivend(platform.services(), launch.config, CookieUtil::defaultPath());
     QQuickWindow &window = marivend.window();
     window.setTitle(u"鱼虾蟹 Marivend"_s);
-    window.setIcon(QPixmap::fromImage(ArtProvider::render(u"app/marivend"_s, {64, 64})));
+    // The first frame does not wait for the icon to be drawn.
+    QObject::connect(
+        &window, &QQuickWindow::frameSwapped, &window,
+        [&window] {
+            window.setIcon(QPixmap::fromImage(ArtProvider::render(u"app/marivend"_s, {64, 64})));
+        },
+        static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
     window.setMinimumSize({160, 160});
     window.resize(launch.size.value_or(fittingSize(*window.screen())));
     marivend.start();
