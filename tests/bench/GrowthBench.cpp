@@ -150,6 +150,8 @@ TEST_F(Growth, Logins)
     openLoginForm();
     measure("logins", 200, [this](int login) {
         const bool asBanker = login % 2 == 0;
+        // The tours count on the records of the first day, which the logins would outlast.
+        clock.setWallTime(ManualClock::defaultStart + login * 1000);
         showIntro();
         tour(loginTour);
         submitLogin(asBanker ? "banker" : "player1", standin::seededPassword);
