@@ -1,8 +1,6 @@
 #include "app/Settings.h"
 #include "support/Printers.h"
 
-#include <QProcess>
-
 #include <gmock/gmock.h>
 
 namespace {
@@ -37,31 +35,6 @@ TEST(Settings, AMistakeSaysWhereAndWhatButNeverTheValue)
           {"defaultMemberPassword=12345", "defaultMemberPassword must be six digits"}})
         EXPECT_EQ(std::get<Settings::Mistake>(Settings::parse(QString("\n") + line, "ini")).message,
                   QString("ini:2: ") + message);
-}
-
-TEST(CommandLine, AnswersOrRefusesInOneLine)
-{
-    struct Case
-    {
-        QStringList arguments;
-        int status;
-        const char *output;
-    };
-    for (const Case &call : {Case{{"--version"}, 0, "marivend [0-9]+\\.[0-9]+\\.[0-9]+\n"},
-                             Case{{"--config", "/no/such.ini"}, 1, "marivend: cannot read /no/such.ini: [^\n]+\n"},
-                             Case{{"--size", "640"}, 1, "marivend: --size must be WxH[^\n]+\n"},
-                             Case{{"--bogus"}, 1, "marivend: Unknown option 'bogus'.\n"}}) {
-        QProcess program;
-        program.setProcessChannelMode(QProcess::MergedChannels);
-        // Qt leaves through exit() here, which frees nothing.
-        auto environment = QProcessEnvironment::systemEnvironment();
-        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
-        program.setProcessEnvironment(environment);
-        program.start(MARIVEND_PROGRAM, call.arguments);
-        ASSERT_TRUE(program.waitForFinished(120'000));
-        EXPECT_EQ(program.exitCode(), call.status);
-        EXPECT_THAT(program.readAll().toStdString(), testing::MatchesRegex(call.output));
-    }
 }
 
 } // namespace

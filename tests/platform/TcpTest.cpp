@@ -68,7 +68,7 @@ TEST_F(LoopbackTransport, CarriesFramesAcrossAConnectionCutInMidFrame)
     const QByteArray text(300'000, 'x');
     peer->write(ScriptedServer::frame(1011, R"({"ct":")" + text + R"("})"));
     ASSERT_TRUE(waitUntil([&] { return clock.runDue() || !replies.isEmpty(); }));
-    EXPECT_EQ(replies.value(0)["ct"].text().size(), text.size());
+    EXPECT_EQ(replies.value(0)["ct"].value().toString().size(), text.size());
     EXPECT_FALSE(notices.reconnecting);
 }
 

@@ -36,8 +36,9 @@ class InTheRoom : public LostConnection, public testing::WithParamInterface<cons
 
 TEST_P(InTheRoom, EndsInTheRightStateOrOnTheLoginScreen)
 {
+    const char *betting = QString(GetParam()) == "banker" ? "下分中" : "请下分";
     for (const Trouble trouble : troubles) {
-        for (const char *phase : {"准备中", "请下分", "待开奖", "开奖中"}) {
+        for (const char *phase : {"准备中", betting, "待开奖", "开奖中"}) {
             SCOPED_TRACE(testing::Message() << phase << ", trouble " << int(trouble));
             goTo({"GameFace", GetParam(), ""});
             const QString round = screen().text("cpn_top/lbl_inning");

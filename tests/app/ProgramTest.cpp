@@ -1,0 +1,60 @@
+#include "core/store/CookieUtil.h"
+#include "support/Printers.h"
+
+#include <QProcess>
+
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+TEST(CommandLine, AnswersOrRefusesInOneLine)
+{
+    struct Case
+    {
+        QStringList arguments;
+        int status;
+        const char *output;
+    };
+    for (const Case &call : {Case{{"--version"}, 0, "marivend [0-9]+\\.[0-9]+\\.[0-9]+\n"},
+                             Case{{"--config", "/no/such.ini"}, 1, "marivend: cannot read /no/such.ini: [^\n]+\n"},
+                             Case{{"--size", "640"}, 1, "marivend: --size must be WxH[^\n]+\n"},
+                             Case{{"--bogus"}, 1, "marivend: Unknown option 'bogus'.\n"}}) {
+        QProcess program;
+        program.setProcessChannelMode(QProcess::MergedChannels);
+        // Qt leaves through exit() here, which frees nothing.
+        auto environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        program.setProcessEnvironment(environment);
+        program.start(MARIVEND_PROGRAM, call.arguments);
+        ASSERT_TRUE(program.waitForFinished(120'000));
+        EXPECT_EQ(program.exitCode(), call.status);
+        EXPECT_THAT(program.readAll().toStdString(), testing::MatchesRegex(call.output));
+    }
+}
+
+TEST(Program, KilledWhileItWritesTheStoreLeavesTheOldOne)
+{
+    // Above the memory files of the QML engine, which count as files too.
+    constexpr qint64 fatalSize = 16 << 20;
+    CookieUtil before(CookieUtil::defaultPath());
+    before.setValues({{"userName", "banker"}, {"ballast", QString(fatalSize, u'x')}});
+
+    // The start-up writes the store, and the system kills the program before the file is whole.
+    QProcess program;
+    program.setChildProcessModifier([] {
+        const rlimit fileSize{fatalSize, fatalSize};
+        const rlimit noCoreDump{0, 0};
+        setrlimit(RLIMIT_FSIZE, &fileSize);
+        setrlimit(RLIMIT_CORE, &noCoreDump);
+        std::signal(SIGXFSZ, SIG_DFL);
+    });
+    program.start(MARIVEND_PROGRAM, {});
+    ASSERT_TRUE(program.waitForFinished(120'000));
+    EXPECT_EQ(program.exitCode(), SIGXFSZ);
+    EXPECT_TRUE(CookieUtil(CookieUtil::defaultPath()).data() == before.data());
+}
+
+} // namespace
