@@ -143,16 +143,37 @@ TEST_F(PlayerRoom, AHoldCancelsAndNeitherItNorASwipeBets)
     EXPECT_EQ(screen().text("lbl_betTip"), "芦钱区取消下分！");
     EXPECT_THAT(panel(), ElementsAre("9,900", "+120", "2,500"));
 
-    for (const QPointF swipe : {QPointF(0, 40), QPointF(-40, 0), QPointF(300, 0)}) {
+    // No finger keeps still: only leaving the zone, or a swipe that the scroller takes, ends a press early.
+    screen().press("zone12");
+    screen().moveBy({0, 30});
+    screen().release();
+    EXPECT_EQ(server.answer(BET, R"({"f": 0, "a": 12, "sg": 2600, "tg": 2700})"_json), R"({"g": 100, "a": 12})"_json)
+        << "a tap that drifts";
+    screen().press("zone12");
+    screen().advance(800ms);
+    screen().moveBy({5, 25});
+    screen().advance(800ms);
+    screen().moveBy({-8, -22});
+    screen().advance(700ms);
+    screen().release();
+    EXPECT_EQ(server.answer(CANCLE_BET, R"({"f": 0, "a": 12})"_json), R"({"a": 12})"_json) << "a hold that wiggles";
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    for (const QList<QPointF> &swipe : QList<QList<QPointF>>{{{-40, 0}}, {{-40, 0}, {40, 0}}, {{300, 0}}}) {
         screen().press("zone15");
-        screen().moveBy(swipe);
+        for (const QPointF step : swipe)
+            screen().moveBy(step);
         screen().advance(3s);
         screen().release();
         screen().advance(1s);
     }
-    EXPECT_THAT(server.takeRequests(), IsEmpty());
+    EXPECT_THAT(server.takeRequests(), IsEmpty()) << "a swipe neither bets nor cancels, even back onto its zone";
     EXPECT_EQ(screen().geometry("cpn_zone").x(), 0) << "the last swipe turned back to the faces";
 
+    screen().press("zone5");
+    screen().moveBy({0, -120});
+    screen().release();
+    EXPECT_THAT(server.takeRequests(), IsEmpty()) << "sliding off and letting go elsewhere";
     screen().press("zone5");
     screen().moveBy({0, -120});
     screen().advance(3s);

@@ -87,28 +87,10 @@ ZoneTile {
         }
     }
     MouseArea {
-        property point start
-        // Sliding off and back is a change of mind and still a tap; moving about on the tile is a swipe.
-        property bool hasLeft
-        property bool hasMoved
-
         anchors.fill: parent
-        onPressed: mouse => {
-            start = Qt.point(mouse.x, mouse.y);
-            hasLeft = hasMoved = false;
-            root.table.press(root.code);
-        }
-        onPositionChanged: mouse => {
-            hasMoved = hasMoved || Math.hypot(mouse.x - start.x, mouse.y - start.y) > 24;
-            hasLeft = hasLeft || !containsMouse;
-            if (hasMoved || hasLeft)
-                root.table.lift(root.code);
-        }
-        onCanceled: root.table.lift(root.code)
-        onReleased: mouse => {
-            if (containsMouse && (hasLeft || !hasMoved))
-                root.table.tap(root.code, mapToItem(null, mouse.x, mouse.y));
-            root.table.lift(root.code);
-        }
+        onPressed: root.table.press(root.code)
+        onContainsMouseChanged: root.table.hover(root.code, containsMouse)
+        onReleased: mouse => root.table.release(root.code, containsMouse, mapToItem(null, mouse.x, mouse.y))
+        onCanceled: root.table.lose(root.code)
     }
 }

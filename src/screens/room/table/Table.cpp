@@ -73,6 +73,7 @@ void Table::press(int zone)
 {
     if (!m_betable)
         return;
+    m_finger = zone;
     m_zones.setLit(zone, true);
     m_pressPending = true;
     m_hold.start(holdToCancel, [this, zone] {
@@ -82,18 +83,20 @@ void Table::press(int zone)
     });
 }
 
-void Table::lift(int zone)
+void Table::hover(int zone, bool over)
 {
-    if (!m_betable)
-        return;
-    m_zones.setLit(zone, false);
-    m_hold.stop();
+    if (zone == m_finger && !over)
+        lift();
 }
 
-void Table::tap(int zone, QPointF position)
+void Table::release(int zone, bool over, QPointF position)
 {
+    if (zone != m_finger)
+        return;
+    lift();
+    m_finger = 0;
     const int coin = m_coinList.selectedIndex();
-    if (!m_pressPending || coin == 0)
+    if (!over || !m_pressPending || coin == 0)
         return;
     dropPress();
     // The request first: sound and flight can wait, the end of betting does not.
@@ -102,8 +105,23 @@ void Table::tap(int zone, QPointF position)
     emit coinThrown(coin, position);
 }
 
+void Table::lose(int zone)
+{
+    if (zone != m_finger)
+        return;
+    lift();
+    dropPress();
+}
+
+void Table::lift()
+{
+    m_zones.setLit(m_finger, false);
+    m_hold.stop();
+}
+
 void Table::dropPress()
 {
     m_pressPending = false;
+    m_finger = 0;
     m_hold.stop();
 }

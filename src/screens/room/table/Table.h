@@ -39,11 +39,17 @@ public:
     QString pairOdds() const { return m_pairOdds; }
     bool showsOdds() const { return m_showsOdds; }
 
+    /// A finger comes down on a zone. However it drifts, it stays one press until it comes up, leaves the zone or is
+    /// taken away; held long enough, it cancels the zone's bets.
     Q_INVOKABLE void press(int zone);
-    /// The finger has come up, slid off or begun to swipe: the press can still become a tap, but no longer a hold.
-    Q_INVOKABLE void lift(int zone);
-    /// `position` is only handed on to `coinThrown`.
-    Q_INVOKABLE void tap(int zone, QPointF position);
+    /// Whether the finger is over the zone that it pressed. Leaving ends the hold but not the tap: a finger that
+    /// comes back and lifts on the zone still bets.
+    Q_INVOKABLE void hover(int zone, bool over);
+    /// The finger comes up; over its zone that is a tap, which bets the chosen coin. `position` is only handed on
+    /// to `coinThrown`.
+    Q_INVOKABLE void release(int zone, bool over, QPointF position);
+    /// The finger has been taken away, by the scroller for a swipe or by the system: neither tap nor hold.
+    Q_INVOKABLE void lose(int zone);
 
 signals:
     void betableChanged();
@@ -51,6 +57,7 @@ signals:
     void coinThrown(int coinIndex, QPointF position);
 
 private:
+    void lift();
     void dropPress();
 
     Context &m_context;
@@ -63,4 +70,6 @@ private:
     bool m_betable = false;
     /// A press has become neither a bet nor a cancellation yet.
     bool m_pressPending = false;
+    /// The zone under the finger that pressed it; 0 when no finger is down.
+    int m_finger = 0;
 };
