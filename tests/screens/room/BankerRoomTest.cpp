@@ -62,6 +62,7 @@ TEST_F(BankerRoom, WatchesAWholeRound)
                                       {"lbl_jixie", "300"},
                                       {"lbl_betGold", "203,196.6"}})
         EXPECT_EQ(screen().text(label), text);
+    EXPECT_FALSE(screen().shows("lbl_jiqian")) << "an empty pair shows no pool, not even an empty one";
     screen().advance(14s);
     screen().screenshot("room-banker-betting");
 

@@ -78,9 +78,14 @@ Item {
             height: Math.floor((root.height - root.pairsTop - 10) / 3)
 
             Row {
+                // The pictures move up to make room for a pool.
+                property real lift: pill.visible ? 16 : 0
+
                 x: Math.round((pairTile.width - width) / 2)
-                y: Math.round((pill.y - height) / 2) + 2
+                y: Math.round((pairTile.height - 3 - height) / 2) - lift
                 spacing: -3
+
+                Behavior on lift { NumberAnimation { duration: Theme.quick } }
 
                 Repeater {
                     model: pairTile.faces
@@ -101,7 +106,8 @@ Item {
                 y: pairTile.height - height - 11
                 width: pairTile.width - 2 * x
                 height: 27
-                fill: pairTile.amount === "" ? [Qt.alpha(Theme.ivoryLine, 0.3)] : pairTile.shines ? Theme.red : Theme.well
+                visible: pairTile.amount !== ""
+                fill: pairTile.shines ? Theme.red : Theme.well
 
                 MyLabel {
                     objectName: pairTile.poolLabel
