@@ -3,8 +3,8 @@ import QtQuick
 import Marivend.Kit
 import Marivend.Room
 
-// Three empty places, and over them, once the dice have stopped, the panel that turns them up.
-Well {
+// Three dice at rest, which the panel turns up to the faces of a result once the dice have stopped.
+LacquerPanel {
     id: root
 
     required property DiceShow show
@@ -12,29 +12,31 @@ Well {
 
     width: 306
     height: 94
+    hairlineInset: 6
 
     Repeater {
         model: 3
 
-        Plate {
+        DieFace {
             required property int index
 
             x: root.firstX + index * 93
-            y: 12
-            width: 70
-            height: 70
-            fill: [Theme.rowTotal]
-            rim: [Theme.grid]
-            rimWidth: 1.5
+            y: 11
+            size: 70
 
-            Icon { anchors.centerIn: parent; icon: "dice"; tint: Theme.grid }
+            Art {
+                x: 14
+                y: 14
+                width: 42
+                height: 42
+                name: "ornament/knot"
+            }
         }
     }
-    LacquerPanel {
+    Item {
         objectName: "cpn_diceShow"
         anchors.fill: parent
         visible: root.show.faces.length > 0
-        hairlineInset: 6
 
         Repeater {
             model: 3
