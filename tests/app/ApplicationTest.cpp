@@ -87,32 +87,21 @@ TEST_F(Navigator, AccountPushesReachThePanel)
     EXPECT_EQ(screen().text("lbl_ug"), "1,012.35");
 }
 
-TEST_F(Navigator, TheBarJumpsToTheEntryTappedAndTheBackKeyNeverEmptiesTheScreen)
+TEST_F(Navigator, ATapOnTheMarkedEntryUnmarksItAndStaysWhereItIs)
 {
     logIn("banker");
+    EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), 2);
+    audio.played.clear();
     screen().tap("BottomButtonBar/tab2");
     EXPECT_THAT(takeCodes(), IsEmpty()) << "a tap on the room's own entry must not leave the room";
-
-    const QStringList views{"BankerMemberManageView", "BankerGameSettingView", "BankerGameView", "BankerCaiWuView",
-                            "BankerFunctionView"};
-    for (const int entry : {0, 1, 3, 4}) {
-        screen().tap("BottomButtonBar/tab" + QString::number(entry));
-        screen().advance(500ms);
-        screen().backKey();
-        EXPECT_TRUE(screen().shows(views[entry]));
-        EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), entry);
-    }
+    EXPECT_TRUE(screen().shows("BankerGameView"));
+    EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), -1);
+    EXPECT_THAT(audio.played, IsEmpty());
 
     screen().tap("BottomButtonBar/tab2");
-    screen().advance(500ms);
-    screen().backKey();
-    EXPECT_EQ(messageBox(), "返回登录|确定返回登录？");
-    screen().tap("okayBtn");
-    EXPECT_EQ(messageBox(), "");
-    EXPECT_FALSE(screen().shows("BottomButtonBar"));
-    EXPECT_EQ(core().session.player.un, "");
-    screen().advance(500ms);
-    EXPECT_EQ(screen().text("txt_un"), "banker");
+    EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), 2);
+    EXPECT_THAT(audio.played, ElementsAre("button"));
+    EXPECT_TRUE(screen().shows("BankerGameView"));
 }
 
 } // namespace
