@@ -104,4 +104,40 @@ TEST_F(Navigator, ATapOnTheMarkedEntryUnmarksItAndStaysWhereItIs)
     EXPECT_TRUE(screen().shows("BankerGameView"));
 }
 
+TEST_F(Navigator, TheBackKeyLeavesAViewOfTheBarAndOnlyTheBarBringsOneBack)
+{
+    logIn("banker");
+    const QStringList views{"BankerMemberManageView", "BankerGameSettingView", "BankerGameView", "BankerCaiWuView",
+                            "BankerFunctionView"};
+    for (const int entry : {0, 1, 3, 4}) {
+        SCOPED_TRACE(views[entry].toStdString());
+        screen().tap("BottomButtonBar/tab" + QString::number(entry));
+        screen().advance(500ms);
+        EXPECT_TRUE(screen().shows(views[entry]));
+        screen().backKey();
+        screen().settle();
+        for (const QString &view : views)
+            EXPECT_FALSE(screen().shows(view)) << qPrintable(view);
+        EXPECT_TRUE(screen().shows("BottomButtonBar"));
+        EXPECT_EQ(messageBox(), "");
+        screen().backKey();
+        EXPECT_EQ(messageBox(), "");
+    }
+    // The entry is still marked from its view, so this tap unmarks it, and still brings the view back.
+    screen().tap("BottomButtonBar/tab4");
+    screen().advance(500ms);
+    EXPECT_TRUE(screen().shows("BankerFunctionView"));
+
+    screen().tap("BottomButtonBar/tab2");
+    screen().advance(500ms);
+    screen().backKey();
+    EXPECT_EQ(messageBox(), "返回登录|确定返回登录？");
+    screen().tap("okayBtn");
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_FALSE(screen().shows("BottomButtonBar"));
+    EXPECT_EQ(core().session.player.un, "");
+    screen().advance(500ms);
+    EXPECT_EQ(screen().text("txt_un"), "banker");
+}
+
 } // namespace
