@@ -267,7 +267,12 @@ TEST_F(History, EachBettorOpensWithTheirOwnTotalWhateverTheirName)
         {"id": 8, "un": "bob", "c": 1, "sg": 5, "lg": -5}]})"_json);
     EXPECT_EQ(screen().property("row0/lbl_un", "color"), screen().property("row1/lbl_un", "color"));
     go(screen(), "row0/btn_result");
+    EXPECT_EQ(screen().text("winlose"), "") << "the total waits for the rounds";
     EXPECT_EQ(answer(BANKER2PLAYER_RESULT_DETAIL, R"({"l": []})"_json)["id"], Json(7));
+    EXPECT_EQ(screen().text("winlose"), "");
+    server.send(BANKER2PLAYER_RESULT_DETAIL, R"({"l": [{"n": 1, "rt": 0}]})"_json);
+    screen().settle();
+    EXPECT_FALSE(screen().shows("row0"));
     EXPECT_EQ(screen().text("winlose"), "+40");
 
     go(screen(), "btn_back");
