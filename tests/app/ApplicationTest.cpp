@@ -120,6 +120,8 @@ TEST_F(Navigator, TheBackKeyLeavesAViewOfTheBarAndOnlyTheBarBringsOneBack)
             EXPECT_FALSE(screen().shows(view)) << qPrintable(view);
         EXPECT_TRUE(screen().shows("BottomButtonBar"));
         EXPECT_EQ(messageBox(), "");
+        if (entry == 0)
+            screen().screenshot("banker-bar-alone");
         screen().backKey();
         EXPECT_EQ(messageBox(), "");
     }
