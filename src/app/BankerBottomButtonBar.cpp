@@ -63,7 +63,12 @@ void BankerBottomButtonBar::mark(BarEntry entry)
 
 void BankerBottomButtonBar::choose(int index)
 {
-    mark(entryAt(index));
-    m_context.sounds.playButton();
+    // The bar needs no mark: a tap on the marked entry takes it away, and only a tap that marks one clicks.
+    if (index == m_selectedIndex) {
+        assign(this, m_selectedIndex, -1, &BankerBottomButtonBar::selectedIndexChanged);
+    } else {
+        mark(entryAt(index));
+        m_context.sounds.playButton();
+    }
     m_context.core.bus.dispatchCommand(CommandOfComponent::BANKER_FUNCTION_JUMP, index);
 }

@@ -25,7 +25,7 @@ public:
 
     /// Marks an entry without a jump. The trial's bar keeps its mark for one that it lacks.
     void mark(Route::BarEntry entry);
-    /// A tap: marks the entry and asks the navigator to jump to it.
+    /// A tap: marks the entry, or unmarks it when it was marked, and asks the navigator to jump to it.
     Q_INVOKABLE void choose(int index);
 
 signals:

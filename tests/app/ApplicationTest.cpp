@@ -87,21 +87,48 @@ TEST_F(Navigator, AccountPushesReachThePanel)
     EXPECT_EQ(screen().text("lbl_ug"), "1,012.35");
 }
 
-TEST_F(Navigator, TheBarJumpsToTheEntryTappedAndTheBackKeyNeverEmptiesTheScreen)
+TEST_F(Navigator, ATapOnTheMarkedEntryUnmarksItAndStaysWhereItIs)
 {
     logIn("banker");
+    EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), 2);
+    audio.played.clear();
     screen().tap("BottomButtonBar/tab2");
     EXPECT_THAT(takeCodes(), IsEmpty()) << "a tap on the room's own entry must not leave the room";
+    EXPECT_TRUE(screen().shows("BankerGameView"));
+    EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), -1);
+    EXPECT_THAT(audio.played, IsEmpty());
 
+    screen().tap("BottomButtonBar/tab2");
+    EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), 2);
+    EXPECT_THAT(audio.played, ElementsAre("button"));
+    EXPECT_TRUE(screen().shows("BankerGameView"));
+}
+
+TEST_F(Navigator, TheBackKeyLeavesAViewOfTheBarAndOnlyTheBarBringsOneBack)
+{
+    logIn("banker");
     const QStringList views{"BankerMemberManageView", "BankerGameSettingView", "BankerGameView", "BankerCaiWuView",
                             "BankerFunctionView"};
     for (const int entry : {0, 1, 3, 4}) {
+        SCOPED_TRACE(views[entry].toStdString());
         screen().tap("BottomButtonBar/tab" + QString::number(entry));
         screen().advance(500ms);
-        screen().backKey();
         EXPECT_TRUE(screen().shows(views[entry]));
-        EXPECT_EQ(screen().property("BottomButtonBar", "selectedIndex"), entry);
+        screen().backKey();
+        screen().settle();
+        for (const QString &view : views)
+            EXPECT_FALSE(screen().shows(view)) << qPrintable(view);
+        EXPECT_TRUE(screen().shows("BottomButtonBar"));
+        EXPECT_EQ(messageBox(), "");
+        if (entry == 0)
+            screen().screenshot("banker-bar-alone");
+        screen().backKey();
+        EXPECT_EQ(messageBox(), "");
     }
+    // The entry is still marked from its view, so this tap unmarks it, and still brings the view back.
+    screen().tap("BottomButtonBar/tab4");
+    screen().advance(500ms);
+    EXPECT_TRUE(screen().shows("BankerFunctionView"));
 
     screen().tap("BottomButtonBar/tab2");
     screen().advance(500ms);

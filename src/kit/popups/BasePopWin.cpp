@@ -9,6 +9,7 @@ void BasePopWin::open(bool modal)
     assign(this, m_acceptsInput, true, &BasePopWin::acceptsInputChanged);
     assign(this, m_modal, modal, &BasePopWin::modalChanged);
     m_closing = false;
+    m_aside = false;
     context().stage.clearFocus();
     addToLayer();
     announceOpening();
@@ -20,6 +21,20 @@ void BasePopWin::close()
         return;
     blockInput();
     onClosed();
+}
+
+void BasePopWin::stepAside()
+{
+    if (m_closing || !isOnScreen())
+        return;
+    m_aside = true;
+    removeFromLayer();
+}
+
+void BasePopWin::comeBack()
+{
+    if (std::exchange(m_aside, false) && !m_closing)
+        addToLayer();
 }
 
 void BasePopWin::delayClose(Milliseconds delay)

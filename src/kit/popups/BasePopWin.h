@@ -15,9 +15,13 @@ class BasePopWin : public PopUp
     Q_PROPERTY(bool messageIsSuccess READ messageIsSuccess NOTIFY messageChanged)
 
 public:
+    /// A dialog that is not modal lets taps beside its panel through to what lies below.
     void open(bool modal = true);
     /// Closes once for each opening.
     Q_INVOKABLE void close();
+    /// Takes an open dialog off the screen without closing it, while what it belongs to is covered, and puts it back.
+    void stepAside();
+    void comeBack();
     /// Stops taking input now, and closes after the delay.
     void delayClose(Milliseconds delay);
 
@@ -54,4 +58,5 @@ private:
     bool m_modal = true;
     bool m_acceptsInput = true;
     bool m_closing = false;
+    bool m_aside = false;
 };

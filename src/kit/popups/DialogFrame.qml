@@ -21,6 +21,16 @@ PhoneView {
             anchors { fill: parent; margins: -2 }
             color: root.dialog.modal ? Theme.dialogDim : "transparent"
 
+            InputShield { enabled: root.dialog.modal }
+        },
+        // Without the cover, still nothing goes through the panel itself.
+        Item {
+            x: panel.x
+            y: panel.y
+            width: panel.width
+            height: panel.height
+            visible: !root.dialog.modal
+
             InputShield {}
         },
         PopWinSkin {

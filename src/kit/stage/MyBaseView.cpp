@@ -19,7 +19,7 @@ MyBaseView::MyBaseView(Context &context)
 
 void MyBaseView::goBack()
 {
-    if (navigator().activeView() == this)
+    if (navigator().activeView() == this && navigator().depth() > 1)
         navigator().popView();
 }
 

@@ -47,11 +47,12 @@ void ViewNavigator::resetTo(ViewMaker maker)
 
 void ViewNavigator::popView()
 {
-    if (depth() < 2)
+    if (m_stack.empty())
         return;
     hideActive();
     m_stack.pop_back();
-    showActive();
+    if (!m_stack.empty())
+        showActive();
 }
 
 void ViewNavigator::hideActive()

@@ -29,7 +29,7 @@ public:
     void replaceView(ViewMaker maker);
     /// Replaces the whole stack by one view.
     void resetTo(ViewMaker maker);
-    /// Never pops the only view, which would leave an empty screen.
+    /// Pops the active view. Popping the only one leaves nothing above the host until the next push or reset.
     void popView();
 
     MyBaseView *activeView() const { return m_stack.empty() ? nullptr : m_stack.back().view.get(); }

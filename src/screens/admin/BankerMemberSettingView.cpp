@@ -9,6 +9,7 @@
 
 #include <QPointer>
 
+#include <algorithm>
 #include <cmath>
 
 using namespace Qt::StringLiterals;
@@ -16,7 +17,17 @@ using namespace Qt::StringLiterals;
 BankerMemberSettingView::BankerMemberSettingView(Context &context, Player selectedData)
     : MyBaseView(context)
     , m_selectedData(std::move(selectedData))
-{}
+{
+    // The panels belong to the view: they leave with it, and come back with it from a view pushed over it.
+    connect(this, &MyBaseView::removedFromScreen, this, [this] {
+        for (const OpenPanel &open : m_panels)
+            open.panel->stepAside();
+    });
+    connect(this, &MyBaseView::addedToScreen, this, [this] {
+        for (const OpenPanel &open : m_panels)
+            open.panel->comeBack();
+    });
+}
 
 void BankerMemberSettingView::initialize()
 {
@@ -40,42 +51,86 @@ void BankerMemberSettingView::EFFECT_END()
 
 void BankerMemberSettingView::edit(EditType type)
 {
-    if (hasRecord())
-        m_panel = openPanel(type);
+    if (!hasRecord())
+        return;
+    m_editType = type;
+    // A panel that shows for another type gives way to this one, and every other panel stays.
+    const PanelKind kind = kindOf(type);
+    closePanel(kind);
+    const std::shared_ptr<MemberPanel> panel = makePanel(type);
+    // The score panel serves one type, and acts whatever was opened after it.
+    if (kind != PanelKind::Score)
+        panel->setActsWhen([view = QPointer(this), type] { return view && view->m_editType == type; });
+    connect(panel.get(), &MemberPanel::closed, this, [this, closed = panel.get()] {
+        std::erase_if(m_panels, [closed](const OpenPanel &open) { return open.panel.get() == closed; });
+    });
+    m_panels.push_back({kind, panel});
+    panel->open(false);
 }
 
-std::shared_ptr<MemberPanel> BankerMemberSettingView::openPanel(EditType type)
+BankerMemberSettingView::PanelKind BankerMemberSettingView::kindOf(EditType type)
 {
     switch (type) {
     case EditType::Password:
-        return openDialog<MemberPasswordPanel>(m_record);
     case EditType::Nickname:
-        return openDialog<MemberNicknamePanel>(m_record);
     case EditType::Credit:
-        return openDialog<MemberCreditPanel>(m_record);
+        return PanelKind::Line;
     case EditType::Score:
-        return openDialog<MemberScorePanel>(m_record);
+        return PanelKind::Score;
     case EditType::SingleLimits:
-        return openDialog<MemberLimitsPanel>(m_record, MemberLimitsPanel::single);
     case EditType::PairLimits:
-        return openDialog<MemberLimitsPanel>(m_record, MemberLimitsPanel::pair);
+        return PanelKind::Limits;
     case EditType::Remark:
-        return openDialog<MemberRemarkPanel>(m_record);
+        return PanelKind::Remark;
     case EditType::SingleBase:
-        return openDialog<MemberBasePanel>(m_record, MemberBasePanel::single);
     case EditType::PairBase:
-        return openDialog<MemberBasePanel>(m_record, MemberBasePanel::pair);
     case EditType::BlastBase:
-        return openDialog<MemberBasePanel>(m_record, MemberBasePanel::blast);
+        break;
     }
-    return {};
+    return PanelKind::Base;
 }
 
-template <typename Panel>
-void BankerMemberSettingView::closePanel()
+std::shared_ptr<MemberPanel> BankerMemberSettingView::makePanel(EditType type)
 {
-    if (const auto panel = std::dynamic_pointer_cast<Panel>(m_panel.lock()))
+    switch (type) {
+    case EditType::Password:
+        return context().make<MemberPasswordPanel>(m_record);
+    case EditType::Nickname:
+        return context().make<MemberNicknamePanel>(m_record);
+    case EditType::Credit:
+        return context().make<MemberCreditPanel>(m_record);
+    case EditType::Score:
+        return context().make<MemberScorePanel>(m_record);
+    case EditType::SingleLimits:
+        return context().make<MemberLimitsPanel>(m_record, MemberLimitsPanel::single);
+    case EditType::PairLimits:
+        return context().make<MemberLimitsPanel>(m_record, MemberLimitsPanel::pair);
+    case EditType::Remark:
+        return context().make<MemberRemarkPanel>(m_record);
+    case EditType::SingleBase:
+        return context().make<MemberBasePanel>(m_record, MemberBasePanel::single);
+    case EditType::PairBase:
+        return context().make<MemberBasePanel>(m_record, MemberBasePanel::pair);
+    case EditType::BlastBase:
+        break;
+    }
+    return context().make<MemberBasePanel>(m_record, MemberBasePanel::blast);
+}
+
+void BankerMemberSettingView::closePanel(PanelKind kind)
+{
+    const auto open = std::ranges::find(m_panels, kind, &OpenPanel::kind);
+    if (open != m_panels.end()) {
+        const std::shared_ptr<MemberPanel> panel = open->panel;
         panel->close();
+    }
+}
+
+void BankerMemberSettingView::closePanels()
+{
+    // Each one leaves the list as it closes.
+    for (const OpenPanel &open : std::vector(m_panels))
+        open.panel->close();
 }
 
 void BankerMemberSettingView::stopOrEnable()
@@ -130,7 +185,7 @@ void BankerMemberSettingView::UPDATE_PLAYER(const Json &reply)
     if (isAboutAnother(reply))
         return;
     merge(reply);
-    closePanel<MemberPanel>();
+    closePanels();
     tell(context(), u"资料修改成功！"_s);
 }
 
@@ -139,14 +194,14 @@ void BankerMemberSettingView::UPDATE_PLAYER_GOLD(const Json &reply)
     if (reply.refused() || isAboutAnother(reply))
         return;
     merge(reply);
-    closePanel<MemberScorePanel>();
+    closePanel(PanelKind::Score);
 }
 
 void BankerMemberSettingView::RESET_PLAYER_PASSWORD(const Json &reply)
 {
     if (reply.refused())
         return;
-    closePanel<MemberLinePanel>();
+    closePanel(PanelKind::Line);
     tell(context(), u"密码重置成功！"_s);
 }
 
@@ -182,5 +237,8 @@ bool BankerMemberSettingView::isAboutAnother(const Json &reply) const
 void BankerMemberSettingView::merge(const Json &fields)
 {
     m_record.setValue(fields);
+    // The panels that stay open check their entries against the member as they are now.
+    for (const OpenPanel &open : m_panels)
+        open.panel->setMember(m_record);
     emit memberChanged();
 }

@@ -3,6 +3,9 @@
 #include "kit/stage/MyBaseView.h"
 #include "screens/admin/parts/SettingTexts.h"
 
+#include <optional>
+#include <vector>
+
 class MemberPanel;
 
 /// One member's record, and everything that a banker can do to it.
@@ -57,12 +60,15 @@ private:
     void initialize() override;
     void EFFECT_END() override;
 
+    /// The five panels, each shared by the edit types that it serves.
+    enum class PanelKind { Line, Score, Limits, Remark, Base };
+    static PanelKind kindOf(EditType type);
+
     bool hasRecord() const { return m_record.id != 0; }
     const Player &known() const { return hasRecord() ? m_record : m_selectedData; }
-    std::shared_ptr<MemberPanel> openPanel(EditType type);
-    /// Closes the open panel if it is of this kind.
-    template <typename Panel>
-    void closePanel();
+    std::shared_ptr<MemberPanel> makePanel(EditType type);
+    void closePanel(PanelKind kind);
+    void closePanels();
 
     void PLAYER_INFO(const Json &reply);
     void UPDATE_PLAYER(const Json &reply);
@@ -78,6 +84,14 @@ private:
 
     Player m_selectedData;
     Player m_record;
-    std::weak_ptr<MemberPanel> m_panel;
+    struct OpenPanel
+    {
+        PanelKind kind;
+        std::shared_ptr<MemberPanel> panel;
+    };
+    /// In the order of opening, one of each kind at most. They block nothing, and step aside while the view is covered.
+    std::vector<OpenPanel> m_panels;
+    /// That of the panel opened last: of the panels that serve several, only one of this type may act.
+    std::optional<EditType> m_editType;
     bool m_deleted = false;
 };

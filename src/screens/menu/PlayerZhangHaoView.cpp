@@ -1,7 +1,6 @@
 #include "screens/menu/PlayerZhangHaoView.h"
 
 #include "core/Core.h"
-#include "core/model/PersonalBase.h"
 #include "core/util/NumberUtil.h"
 
 using namespace Qt::StringLiterals;
@@ -18,8 +17,9 @@ void PlayerZhangHaoView::EFFECT_END()
     m_usableScore = NumberUtil::qianWeiNumber(player.usableScore());
     m_credit = NumberUtil::qianWeiNumber(player.gg);
     m_score = NumberUtil::qianWeiNumberZF(player.g);
-    m_singleBase = personalBase(player.sp);
-    m_pairBase = personalBase(player.mp);
-    m_blastBase = personalBase(player.bp);
+    // As stored: -1, the room's base, shows as -1.00, which the page's note explains.
+    m_singleBase = NumberUtil::twoDecimals(player.sp);
+    m_pairBase = NumberUtil::twoDecimals(player.mp);
+    m_blastBase = NumberUtil::twoDecimals(player.bp);
     emit filled();
 }

@@ -41,7 +41,7 @@ ViewFrame {
             Base { name: "lbl_bp"; caption: "爆Q基数"; faces: [1, 1, 2]; text: root.view.blastBase }
         }
         MyLabel {
-            text: "可用分数 = 信用分数 + 输赢分数；“默认”即按房间的基数计算"
+            text: "可用分数 = 信用分数 + 输赢分数；基数为 -1.00 时按房间的基数计算"
             color: Theme.soft
             font.pixelSize: 20
             horizontalAlignment: Text.AlignHCenter

@@ -78,9 +78,11 @@ void BankerCaiWuView::FINANCE_STAT(const Json &reply)
     const bool first = !rows()->loaded();
     if (!showDays(reply, m_k))
         return;
-    const QDate today = DateText::date(static_cast<double>(clock().wallTime()));
+    // The server's days are those of one week or one month, so the day of the month tells today among them. A total
+    // is no day, though its code would read as one in January 1970.
+    const int dayOfMonth = DateText::date(static_cast<double>(clock().wallTime())).day();
     for (const FinanceStatRow &day : days()) {
-        if (!day.isTotal() && DateText::date(day.ct) == today)
+        if (!day.isTotal() && DateText::date(day.ct).day() == dayOfMonth)
             m_serverTime = day.ct;
     }
     if (m_type == NoTab)

@@ -35,8 +35,8 @@ ViewFrame {
 
         KaijiangItemZon {
             frame: table
-            result: root.view.total.result
-            sign: root.view.total.sign
+            result: root.view.totalResult
+            sign: root.view.totalSign
 
             ListCell {
                 objectName: "lbl_un"

@@ -5,6 +5,7 @@
 #include "screens/records/BetDetailsView.h"
 
 #include <cmath>
+#include <utility>
 
 KaiJiangView::KaiJiangView(Context &context, double day, const Tally &total)
     : MyBaseView(context)
@@ -16,6 +17,9 @@ void KaiJiangView::commandInit(int code, DrawRecordRow::Style style)
 {
     commandChannel().addCommand(code, [this, style](const Command &reply) {
         appendDraws(m_rows, reply.data, style, core().session.loginInfo.loginType);
+        // Rounds without a win or a loss are not listed, but they still bring the total.
+        if (!reply.data["l"].items().isEmpty() && !std::exchange(m_totalShown, true))
+            emit totalChanged();
     });
 }
 

@@ -15,14 +15,20 @@ class KaiJiangView : public MyBaseView
     /// Of `DrawRecordRow`.
     Q_PROPERTY(RowModel *rows READ rows CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
-    /// That of the row which opened the view. The rounds may be only the day's first page, and so are not summed.
-    Q_PROPERTY(Tally total READ total CONSTANT)
+    /// That of the row which opened the view, shown once a reply has brought rounds. The rounds may be only the day's
+    /// first page, and so are not summed.
+    Q_PROPERTY(QString totalResult READ totalResult NOTIFY totalChanged)
+    Q_PROPERTY(double totalSign READ totalSign CONSTANT)
 
 public:
     bool staysAlive() const final { return true; }
     RowModel *rows() { return &m_rows; }
     virtual QString title() const { return RecordTime::dayTitle(m_day); }
-    Tally total() const { return m_total; }
+    QString totalResult() const { return m_totalShown ? m_total.result() : QString(); }
+    double totalSign() const { return m_total.sign(); }
+
+signals:
+    void totalChanged();
 
 protected:
     KaiJiangView(Context &context, double day, const Tally &total);
@@ -36,6 +42,7 @@ private:
     Rows<DrawRecordRow> m_rows;
     double m_day;
     Tally m_total;
+    bool m_totalShown = false;
 };
 
 /// The player's own.

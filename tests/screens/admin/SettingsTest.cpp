@@ -473,6 +473,53 @@ TEST_F(MemberSettings, ASlowAnswerAboutAnotherMemberChangesOnlyTheBankersCredit)
     EXPECT_EQ(core().session.player.gg, 410);
 }
 
+TEST_F(MemberSettings, PanelsStayBesideEachOtherAndTheLastOpenedDecidesWhichActs)
+{
+    enterWith();
+    screen().tap("btn_zc");
+    screen().tap("btn_ps");
+    EXPECT_TRUE(screen().shows("cpn_edit0"));
+    EXPECT_EQ(screen().text("lbl_editTitle"), "重置密码");
+    screen().screenshot("member-panels-together");
+    screen().tap("btn_nn");
+    EXPECT_EQ(screen().findAll("cpn_edit").size(), 1) << "one panel serves the password and the nickname";
+    EXPECT_EQ(screen().text("txt_input"), "阿美");
+    screen().tap("btn_ps");
+    screen().type("txt_input", "secret");
+    screen().tap("btn_ok");
+    server.answer(RESET_PLAYER_PASSWORD, success());
+    EXPECT_EQ(takeBox(), "提示|密码重置成功！");
+    EXPECT_FALSE(screen().shows("cpn_edit"));
+
+    // The give and take acts whatever was opened after it.
+    screen().type("txt_input01", "10");
+    screen().tap("btn_ok0");
+    EXPECT_EQ(server.answer(UPDATE_PLAYER_GOLD, R"({"f": 0, "g": 90})"_json), R"({"id": 7, "g": -10})"_json);
+    EXPECT_FALSE(screen().shows("cpn_edit0"));
+    EXPECT_EQ(screen().text("lbl_zc"), "90.00");
+
+    // The others act only while theirs is the type opened last.
+    screen().tap("btn_sb");
+    screen().tap("btn_nn");
+    screen().tap("btn_cancel");
+    screen().tap("btn_ok1");
+    EXPECT_THAT(server.takeRequests(), IsEmpty());
+
+    // They leave with the view and come back with it.
+    screen().tap("btn_dongtai");
+    screen().advance(MyBaseView::showTransition);
+    EXPECT_TRUE(screen().shows("MemberDongTaiView"));
+    EXPECT_FALSE(screen().shows("cpn_edit1"));
+    screen().backKey();
+    EXPECT_TRUE(screen().shows("cpn_edit1"));
+    screen().tap("btn_cancel1");
+    screen().tap("btn_sb");
+    screen().tap("btn_ok1");
+    server.answer(UPDATE_PLAYER, R"({"f": 0, "sbs": 1, "sbb": 1000, "bgg": 400})"_json);
+    EXPECT_EQ(takeBox(), "提示|资料修改成功！");
+    EXPECT_FALSE(screen().shows("panel"));
+}
+
 TEST_F(MemberSettings, ABaseStopsAtItsBoundAndStartsAfreshWhenItIsNoNumber)
 {
     enterWith({{"sp", 1.19}, {"bp", "high"}});

@@ -233,12 +233,13 @@ TEST_F(Menu, SoundSwitchIsStoredAndShownAgain)
     EXPECT_TRUE(context().sounds.soundOn());
 }
 
-TEST_F(Menu, PlayersAccountCallsTheRoomsBaseTheDefault)
+TEST_F(Menu, PlayersAccountShowsTheBasesAsStored)
 {
     open(R"({"id": 2, "un": "ann", "pun": "boss", "g": -250, "gg": 1000, "sp": 0.99, "mp": -1, "bp": 8})"_json,
          "btn_accountInfo");
     EXPECT_THAT(labels(screen(), {"un", "pun", "g", "gg", "total", "sp", "mp", "bp"}),
-                ElementsAre("ann", "******", "750", "1,000", "-250", "0.99", "默认", "8.00"));
+                ElementsAre("ann", "******", "750", "1,000", "-250", "0.99", "-1.00", "8.00"));
+    screen().screenshot("player-account-room-base");
 }
 
 TEST_F(Menu, BankersAccountTurnsTheMembersResultsRound)

@@ -206,19 +206,23 @@ TEST_F(History, DaysAreSummedAndOnlyThoseWithRoundsOpen)
     EXPECT_EQ(total(), "本周|+70|7|2,600.5") << "a reply without a list changes nothing";
 }
 
-TEST_F(History, TodayIsTheRowOfTodaysWholeDate)
+TEST_F(History, TodayIsTheLastDayRowOnTodaysDayOfTheMonth)
 {
-    // On the first of a month, 1 February and a total's code (1 January 1970) share the day of the month with it.
+    // On the first of a month, whose total's code 1 would read as 1 January 1970.
     constexpr double firstOfMarch = today - 15 * oneDay;
+    constexpr double firstOfFebruary = firstOfMarch - 29 * oneDay;
     clock.setWallTime(static_cast<qint64>(firstOfMarch + oneDay / 2));
-    const QJsonObject february{{"ct", firstOfMarch - 29 * oneDay}};
-    answer(FINANCE_STAT, QJsonObject{{"l", QJsonArray{february}}});
+    answer(FINANCE_STAT, QJsonObject{{"l", QJsonArray{QJsonObject{{"ct", firstOfMarch + oneDay}}}}});
     EXPECT_EQ(answer(PLAYER_BET_STAT, QJsonObject()), R"({"d": null})"_json);
 
     follow("cpn_topBtnBar/tab3", FINANCE_STAT,
-           QJsonObject{{"l", QJsonArray{QJsonObject{{"ct", firstOfMarch}}, february}}});
+           QJsonObject{{"l", QJsonArray{QJsonObject{{"ct", firstOfMarch}}, QJsonObject{{"ct", firstOfFebruary}}}}});
     screen().tap("cpn_topBtnBar/tab0");
-    EXPECT_EQ(server.takeRequests(), only(PLAYER_BET_STAT, {{"d", firstOfMarch}}));
+    EXPECT_EQ(server.takeRequests(), only(PLAYER_BET_STAT, {{"d", firstOfFebruary}}));
+
+    follow("cpn_topBtnBar/tab2", FINANCE_STAT, QJsonObject{{"l", QJsonArray{QJsonObject{{"ct", today}}}}});
+    screen().tap("cpn_topBtnBar/tab0");
+    EXPECT_EQ(server.takeRequests(), only(PLAYER_BET_STAT, {{"d", firstOfFebruary}})) << "no day matched, none is lost";
 }
 
 TEST_F(History, BettorsChosenBeforeTodayIsKnownAreAskedForOnceItIs)
@@ -263,7 +267,12 @@ TEST_F(History, EachBettorOpensWithTheirOwnTotalWhateverTheirName)
         {"id": 8, "un": "bob", "c": 1, "sg": 5, "lg": -5}]})"_json);
     EXPECT_EQ(screen().property("row0/lbl_un", "color"), screen().property("row1/lbl_un", "color"));
     go(screen(), "row0/btn_result");
+    EXPECT_EQ(screen().text("winlose"), "") << "the total waits for the rounds";
     EXPECT_EQ(answer(BANKER2PLAYER_RESULT_DETAIL, R"({"l": []})"_json)["id"], Json(7));
+    EXPECT_EQ(screen().text("winlose"), "");
+    server.send(BANKER2PLAYER_RESULT_DETAIL, R"({"l": [{"n": 1, "rt": 0}]})"_json);
+    screen().settle();
+    EXPECT_FALSE(screen().shows("row0"));
     EXPECT_EQ(screen().text("winlose"), "+40");
 
     go(screen(), "btn_back");

@@ -24,6 +24,12 @@ MemberPanel::MemberPanel(Context &context, Player member, QString title)
     , m_title(std::move(title))
 {}
 
+void MemberPanel::confirm()
+{
+    if (mayAct())
+        send();
+}
+
 void MemberPanel::showHint(const QString &text)
 {
     m_hint = text;
@@ -54,7 +60,7 @@ MemberPasswordPanel::MemberPasswordPanel(Context &context, const Player &member)
                        .firstText = {}})
 {}
 
-void MemberPasswordPanel::confirm()
+void MemberPasswordPanel::send()
 {
     if (input()->length() < MemberRules::shortestPassword)
         return showError(u"密码长度不能小于6位!"_s);
@@ -71,7 +77,7 @@ MemberNicknamePanel::MemberNicknamePanel(Context &context, const Player &member)
                        .firstText = member.nn})
 {}
 
-void MemberNicknamePanel::confirm()
+void MemberNicknamePanel::send()
 {
     if (input()->isEmpty())
         return showError(u"昵称不能为空!"_s);
@@ -91,7 +97,7 @@ MemberCreditPanel::MemberCreditPanel(Context &context, const Player &member)
     connect(input(), &InputField::textChanged, this, [this] { showRemainder(increase()); });
 }
 
-void MemberCreditPanel::confirm()
+void MemberCreditPanel::send()
 {
     const double credit = Entry::number(*input());
     if (std::isnan(credit))
@@ -123,7 +129,7 @@ MemberScorePanel::MemberScorePanel(Context &context, const Player &member)
     showHint(u"还增加分数，取减少分数，请谨慎操作！"_s);
 }
 
-void MemberScorePanel::confirm()
+void MemberScorePanel::send()
 {
     const double change = Entry::number(m_give) - Entry::number(m_take);
     if (roundToCents(change + member().usableScore()) < 0)
@@ -139,7 +145,7 @@ MemberLimitsPanel::MemberLimitsPanel(Context &context, const Player &member, con
     Entry::show(m_greatest, member.*limits.greatest);
 }
 
-void MemberLimitsPanel::confirm()
+void MemberLimitsPanel::send()
 {
     const double least = Entry::number(m_least);
     const double greatest = Entry::number(m_greatest);
@@ -157,7 +163,7 @@ MemberRemarkPanel::MemberRemarkPanel(Context &context, const Player &member)
     m_remark.setText(member.rm);
 }
 
-void MemberRemarkPanel::confirm()
+void MemberRemarkPanel::send()
 {
     update({{"rm", m_remark.text()}});
 }
@@ -177,12 +183,13 @@ QString MemberBasePanel::range() const
                                      NumberUtil::twoDecimals(m_stepper.maxNum()));
 }
 
-void MemberBasePanel::confirm()
+void MemberBasePanel::send()
 {
     update({{m_key, m_stepper.selectedNum()}});
 }
 
 void MemberBasePanel::useRoomBase()
 {
-    update({{m_key, Player::roomBase}});
+    if (mayAct())
+        update({{m_key, Player::roomBase}});
 }

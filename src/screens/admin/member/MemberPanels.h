@@ -8,8 +8,10 @@
 #include "screens/admin/parts/MemberRules.h"
 #include "screens/admin/parts/TypingRule.h"
 
+#include <functional>
+
 /// A panel that edits something of a member. It checks its entries and sends the change; the member's settings view
-/// hears the reply and closes it.
+/// hears the reply and closes it. Panels block nothing, so several may be open, and the view decides which may act.
 class MemberPanel : public BasePopWin
 {
     Q_OBJECT
@@ -23,11 +25,19 @@ public:
     QString title() const { return m_title; }
     bool messageIsHint() const { return message() == m_hint; }
 
-    Q_INVOKABLE virtual void confirm() = 0;
+    /// Whether the panel's buttons may send; without one they always may.
+    void setActsWhen(std::function<bool()> mayAct) { m_mayAct = std::move(mayAct); }
+    /// The member as the view knows them now, which the checks read.
+    void setMember(const Player &member) { m_member = member; }
+
+    /// Checks the entries and sends them, when the panel may act.
+    Q_INVOKABLE void confirm();
 
 protected:
     MemberPanel(Context &context, Player member, QString title);
 
+    bool mayAct() const { return !m_mayAct || m_mayAct(); }
+    virtual void send() = 0;
     const Player &member() const { return m_member; }
     void showHint(const QString &text);
     /// Sends the keys as a change of this member.
@@ -37,6 +47,7 @@ private:
     Player m_member;
     QString m_title;
     QString m_hint;
+    std::function<bool()> m_mayAct;
 };
 
 /// A panel with one line of input.
@@ -85,7 +96,8 @@ class MemberPasswordPanel final : public MemberLinePanel
 public:
     MemberPasswordPanel(Context &context, const Player &member);
 
-    void confirm() override;
+private:
+    void send() override;
 };
 
 class MemberNicknamePanel final : public MemberLinePanel
@@ -95,7 +107,8 @@ class MemberNicknamePanel final : public MemberLinePanel
 public:
     MemberNicknamePanel(Context &context, const Player &member);
 
-    void confirm() override;
+private:
+    void send() override;
 };
 
 /// Shows, as the banker types, how much credit would be left to hand out.
@@ -106,9 +119,8 @@ class MemberCreditPanel final : public MemberLinePanel
 public:
     MemberCreditPanel(Context &context, const Player &member);
 
-    void confirm() override;
-
 private:
+    void send() override;
     /// What the typed credit adds to the member's present one.
     double increase();
     void showRemainder(double increase);
@@ -129,9 +141,8 @@ public:
     InputField *give() { return &m_give; }
     InputField *take() { return &m_take; }
 
-    void confirm() override;
-
 private:
+    void send() override;
     InputField m_give;
     InputField m_take;
 };
@@ -162,7 +173,7 @@ public:
     InputField *least() { return &m_least; }
     InputField *greatest() { return &m_greatest; }
 
-    void confirm() override;
+    void send() override;
 
 private:
     Limits m_limits;
@@ -182,9 +193,8 @@ public:
 
     InputField *remark() { return &m_remark; }
 
-    void confirm() override;
-
 private:
+    void send() override;
     InputField m_remark;
 };
 
@@ -214,7 +224,7 @@ public:
     NumberSelectter *stepper() { return &m_stepper; }
     QString range() const;
 
-    void confirm() override;
+    void send() override;
     Q_INVOKABLE void useRoomBase();
 
 private:
