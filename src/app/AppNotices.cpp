@@ -28,9 +28,9 @@ void AppNotices::showOffer(const Offer &offer)
     auto *box = MessageBox::show(m_context, MessageBox::Type::OKCANCEL, offer.title, offer.text);
     box->setCaptions(offer.okCaption, offer.cancelCaption);
     if (offer.accepted)
-        QObject::connect(box, &MessageBox::messageBoxOK, box, offer.accepted);
+        box->on(MessageBox::Answer::OK, box, offer.accepted);
     if (offer.declined)
-        QObject::connect(box, &MessageBox::messageBoxCANCEL, box, offer.declined);
+        box->on(MessageBox::Answer::Cancel, box, offer.declined);
 }
 
 void AppNotices::demandPasswordChange()

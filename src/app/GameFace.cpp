@@ -67,7 +67,7 @@ void GameFace::BACK_KEY_PRESSED()
         return;
     }
     auto *box = MessageBox::show(context(), MessageBox::Type::OKCANCEL, u"返回登录"_s, u"确定返回登录？"_s);
-    connect(box, &MessageBox::messageBoxOK, this, [this] { core().returnToLogin(); });
+    box->on(MessageBox::Answer::OK, this, [this] { core().returnToLogin(); });
 }
 
 void GameFace::BANKER_FUNCTION_JUMP(const Json &index)

@@ -131,7 +131,7 @@ void Marivend::CONNECT_CUT_OUT(const Command &command)
     const bool retriesRanOut = !command.data.exists();
     if (retriesRanOut) {
         auto *box = MessageBox::show(m_context, MessageBox::Type::OK, u"提示"_s, u"连接中断,请检查网络！"_s);
-        connect(box, &MessageBox::messageBoxOK, this, [this] { m_core.connectServer(); });
+        box->on(MessageBox::Answer::OK, this, [this] { m_core.connectServer(); });
     }
     logOut();
 }

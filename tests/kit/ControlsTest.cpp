@@ -247,13 +247,25 @@ TEST_F(ControlsTest, MarqueeWrapsOnceTheTextAndItsGapHaveLeft)
 TEST_F(ControlsTest, SoundsNeedBothSwitchesAndOnlyLeavingStopsThem)
 {
     SoundFactory &sounds = context().sounds;
+    const auto playing = [this] {
+        QStringList names = audio.playing.values();
+        names.sort();
+        return names;
+    };
+    // Only the tick replaces itself: the dice and the dings ring over one another and over it.
     sounds.playDida();
+    random.upcoming = {0.5};
+    sounds.playTouZiGun();
+    for (int die = 0; die < 3; ++die)
+        sounds.playDing();
     sounds.playDida();
     EXPECT_EQ(audio.lastVolume, 0.3);
+    EXPECT_THAT(playing(), ElementsAre("dida", "ding", "ding", "ding", "touzi-2"));
+
     sounds.setSoundOn(false);
     EXPECT_EQ(core().store.getValue(StoreKey::soundOn), Json(false));
     EXPECT_FALSE(sounds.playBet());
-    EXPECT_THAT(audio.playing.values(), ElementsAre("dida"));
+    EXPECT_EQ(playing().size(), 5);
 
     sounds.setSoundOn(true);
     sounds.setActivate(false);

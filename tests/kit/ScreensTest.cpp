@@ -81,12 +81,10 @@ protected:
 
     MessageBox *box(MessageBox::Type type, const QString &text)
     {
+        using enum MessageBox::Answer;
         MessageBox *made = MessageBox::show(context(), type, u"提示"_s, text);
-        for (const auto &[signal, name] : {std::pair{&MessageBox::messageBoxOK, " OK"},
-                                           {&MessageBox::messageBoxCANCEL, " CANCEL"},
-                                           {&MessageBox::messageBoxYES, " YES"},
-                                           {&MessageBox::messageBoxNO, " NO"}})
-            QObject::connect(made, signal, made, [this, entry = text + name] { log.append(entry); });
+        for (const auto &[answer, name] : {std::pair{OK, " OK"}, {Cancel, " CANCEL"}, {Yes, " YES"}, {No, " NO"}})
+            made->on(answer, made, [this, entry = text + name] { log.append(entry); });
         return made;
     }
 
@@ -212,12 +210,57 @@ TEST_F(ScreensTest, StackedBoxesBlockPointerAndKeysUntilTheLastHasGone)
 TEST_F(ScreensTest, ABoxOpenedByAnAnswerOutlivesTheBoxThatAsked)
 {
     MessageBox *asking = box(MessageBox::Type::YESNO, "sure?");
-    QObject::connect(asking, &MessageBox::messageBoxYES, asking, [this] { box(MessageBox::Type::YESNO, "really?"); });
+    asking->on(MessageBox::Answer::Yes, asking, [this] { box(MessageBox::Type::YESNO, "really?"); });
     screen().tap("yesBtn");
     EXPECT_EQ(messageBox(), "提示|really?");
     screen().tap("noBtn");
     EXPECT_EQ(messageBox(), "");
     EXPECT_THAT(log, ElementsAre("sure? YES", "really? NO"));
+}
+
+TEST_F(ScreensTest, ABoxShownAgainWhileItIsOpenRunsEachActionOnce)
+{
+    // Past a handful of open pop-ups, a box like one that shows already is handed back instead of shown again.
+    for (int other = 0; other < 8; ++other)
+        box(MessageBox::Type::OK, QString::number(other));
+    int reconnects = 0;
+    int topUps = 0;
+    int declines = 0;
+    const QObject application;
+    const auto connectionLost = [&] {
+        MessageBox *lost = MessageBox::show(context(), MessageBox::Type::OK, u"提示"_s, u"连接中断,请检查网络！"_s);
+        lost->on(MessageBox::Answer::OK, &application, [&] { ++reconnects; });
+        return lost;
+    };
+    const Notices::Offer topUp{.title = u"提示"_s,
+                               .text = u"您当前的分数不足"_s,
+                               .okCaption = u"好,去浏览"_s,
+                               .cancelCaption = u"取消"_s,
+                               .accepted = [&] { ++topUps; },
+                               .declined = [&] { ++declines; }};
+    connectionLost();
+    core().notices.showOffer(topUp);
+    connectionLost();
+    core().notices.showOffer(topUp);
+    EXPECT_EQ(screen().findAll("MessageBox").size(), 10);
+    screen().tap("okayBtn");
+    EXPECT_EQ(std::pair(topUps, declines), std::pair(1, 0));
+    screen().tap("okayBtn");
+    EXPECT_EQ(reconnects, 1);
+
+    // Another place's action on the same box runs as well, unless its receiver has gone.
+    MessageBox *lost = connectionLost();
+    const QObject view;
+    auto gone = std::make_unique<QObject>();
+    int leaves = 0;
+    int late = 0;
+    lost->on(MessageBox::Answer::OK, &view, [&] { ++leaves; });
+    lost->on(MessageBox::Answer::OK, gone.get(), [&] { ++late; });
+    gone.reset();
+    EXPECT_EQ(connectionLost(), lost);
+    screen().tap("okayBtn");
+    EXPECT_EQ(std::tuple(reconnects, leaves, late), std::tuple(2, 1, 0));
+    EXPECT_THAT(log, IsEmpty());
 }
 
 TEST_F(ScreensTest, BoxCentresUpTo19CharactersOfPlainText)

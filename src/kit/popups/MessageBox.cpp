@@ -1,5 +1,8 @@
 #include "kit/popups/MessageBox.h"
 
+#include <algorithm>
+#include <string_view>
+
 using namespace Qt::StringLiterals;
 
 MessageBox *MessageBox::show(Context &context, Type type, const QString &title, const QString &text)
@@ -43,20 +46,34 @@ void MessageBox::setCaptions(const QString &accept, const QString &reject)
     emit captionsChanged();
 }
 
+void MessageBox::on(Answer answer, const QObject *receiver, std::function<void()> action, std::source_location asker)
+{
+    const auto same = [&](const Action &kept) {
+        return kept.answer == answer && kept.receiver == receiver && kept.asker.line() == asker.line()
+               && kept.asker.column() == asker.column()
+               && std::string_view(kept.asker.file_name()) == std::string_view(asker.file_name());
+    };
+    if (receiver && std::ranges::none_of(m_actions, same))
+        m_actions.push_back({answer, receiver, asker, std::move(action)});
+}
+
 void MessageBox::accept()
 {
-    if (m_type == Type::YESNO)
-        emit messageBoxYES();
-    else
-        emit messageBoxOK();
-    close();
+    answer(m_type == Type::YESNO ? Answer::Yes : Answer::OK);
 }
 
 void MessageBox::reject()
 {
-    if (m_type == Type::YESNO)
-        emit messageBoxNO();
-    else
-        emit messageBoxCANCEL();
+    answer(m_type == Type::YESNO ? Answer::No : Answer::Cancel);
+}
+
+void MessageBox::answer(Answer answer)
+{
+    // An action may show another box, or take a later action's receiver away.
+    const std::vector<Action> actions = m_actions;
+    for (const Action &action : actions) {
+        if (action.answer == answer && action.receiver)
+            action.run();
+    }
     close();
 }

@@ -3,6 +3,12 @@
 #include "kit/controls/Html.h"
 #include "kit/popups/PopUp.h"
 
+#include <QPointer>
+
+#include <functional>
+#include <source_location>
+#include <vector>
+
 /// A modal message with one or two buttons. Boxes stack, and nothing but a button closes one.
 class MessageBox final : public PopWin
 {
@@ -20,8 +26,12 @@ class MessageBox final : public PopWin
 public:
     enum class Type { OK, OKCANCEL, YESNO };
     Q_ENUM(Type)
+    /// The buttons: OK and Cancel, or Yes and No.
+    enum class Answer { OK, Cancel, Yes, No };
 
-    /// The text is shown as it stands. Connect to the box that is returned; it lives until a button is pressed.
+    /// The text is shown as it stands. Ask the box that is returned for what its buttons do; it lives until a button
+    /// is pressed. When many pop-ups are open, a box like one that is open already is not shown again: that one is
+    /// handed back.
     static MessageBox *show(Context &context, Type type, const QString &title, const QString &text);
     static MessageBox *show(Context &context, Type type, const QString &title, const Html &message);
 
@@ -35,19 +45,30 @@ public:
     QString rejectCaption() const { return m_rejectCaption; }
     void setCaptions(const QString &accept, const QString &reject);
 
+    /// Runs the action when the answer's button is pressed, before the box leaves the screen, if the receiver still
+    /// lives then. A box handed back by `show` is asked again by the same code: an action asked for from the same
+    /// place for the same receiver is kept once, so that one press runs it once.
+    void on(Answer answer, const QObject *receiver, std::function<void()> action,
+            std::source_location asker = std::source_location::current());
+
     Q_INVOKABLE void accept();
     Q_INVOKABLE void reject();
 
 signals:
-    // Each comes before the box leaves the screen.
-    void messageBoxOK();
-    void messageBoxCANCEL();
-    void messageBoxYES();
-    void messageBoxNO();
-
     void captionsChanged();
 
 private:
+    struct Action
+    {
+        Answer answer;
+        QPointer<const QObject> receiver;
+        std::source_location asker;
+        std::function<void()> run;
+    };
+
+    void answer(Answer answer);
+
+    std::vector<Action> m_actions;
     Type m_type;
     QString m_title;
     Html m_message;

@@ -9,12 +9,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-std::unique_ptr<Audio> loadAudio()
+std::unique_ptr<Audio> loadAudio(const QStringList &folders)
 {
-    // Beside the program in a build folder, and among the libraries once installed.
     QLibrary module;
-    for (const auto folder : {"."_L1, QLatin1StringView(MARIVEND_MODULES_FROM_PROGRAM)}) {
-        module.setFileName(u"%1/%2/marivend-audio"_s.arg(QCoreApplication::applicationDirPath(), folder));
+    for (const QString &folder : folders) {
+        module.setFileName(folder + u"/marivend-audio"_s);
         if (const auto make = reinterpret_cast<Audio *(*)()>(module.resolve("makeSystemAudio")))
             return std::unique_ptr<Audio>(make());
     }
@@ -24,10 +23,22 @@ std::unique_ptr<Audio> loadAudio()
 
 } // namespace
 
+DeferredAudio::DeferredAudio(QStringList folders)
+    : m_folders(std::move(folders))
+{}
+
+DeferredAudio::~DeferredAudio() = default;
+
 SoundChannel DeferredAudio::play(const QUrl &sound, double volume, Repeat repeat)
 {
-    if (!std::exchange(m_looked, true))
-        m_audio = loadAudio();
+    if (!std::exchange(m_looked, true)) {
+        // Beside the program in a build folder, and among the libraries once installed.
+        if (m_folders.isEmpty()) {
+            const QString program = QCoreApplication::applicationDirPath();
+            m_folders = {program, program + u'/' + QLatin1StringView(MARIVEND_MODULES_FROM_PROGRAM)};
+        }
+        m_audio = loadAudio(m_folders);
+    }
     return m_audio ? m_audio->play(sound, volume, repeat) : SoundChannel{};
 }
 

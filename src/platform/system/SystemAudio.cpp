@@ -4,41 +4,41 @@
 #include <QMediaDevices>
 #include <QSoundEffect>
 
-SystemAudio::SystemAudio() = default;
+namespace {
+
+class EffectVoice final : public Voice
+{
+public:
+    explicit EffectVoice(const QUrl &sound) { m_effect.setSource(sound); }
+
+    void start(double volume, Audio::Repeat repeat) override
+    {
+        m_effect.setVolume(static_cast<float>(volume));
+        m_effect.setLoopCount(repeat == Audio::Repeat::Forever ? QSoundEffect::Infinite : 1);
+        m_effect.play();
+    }
+    void stop() override { m_effect.stop(); }
+    // Already while its sound loads, so that two quick plays take two voices.
+    bool busy() const override { return m_effect.isPlaying(); }
+
+private:
+    // Effects of one file share its decoded samples.
+    QSoundEffect m_effect;
+};
+
+} // namespace
+
+SystemAudio::SystemAudio()
+    : m_voices([](const QUrl &sound) { return std::make_unique<EffectVoice>(sound); })
+{}
+
 SystemAudio::~SystemAudio() = default;
 
 SoundChannel SystemAudio::play(const QUrl &sound, double volume, Repeat repeat)
 {
-    const SoundChannel channel{++m_plays};
     if (!m_hasDevice.has_value())
         m_hasDevice = !QMediaDevices::defaultAudioOutput().isNull();
-    if (!*m_hasDevice)
-        return channel;
-
-    Voice &voice = m_voices[sound];
-    if (!voice.effect) {
-        voice.effect = std::make_unique<QSoundEffect>();
-        voice.effect->setSource(sound);
-    }
-    voice.channel = channel;
-    voice.effect->setVolume(static_cast<float>(volume));
-    voice.effect->setLoopCount(repeat == Repeat::Forever ? QSoundEffect::Infinite : 1);
-    voice.effect->play();
-    return channel;
-}
-
-void SystemAudio::stop(SoundChannel channel)
-{
-    for (const auto &[sound, voice] : m_voices) {
-        if (voice.channel == channel)
-            voice.effect->stop();
-    }
-}
-
-void SystemAudio::stopAll()
-{
-    for (const auto &[sound, voice] : m_voices)
-        voice.effect->stop();
+    return *m_hasDevice ? m_voices.play(sound, volume, repeat) : SoundChannel{};
 }
 
 /// The module's one entry, which DeferredAudio looks up.

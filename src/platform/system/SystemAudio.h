@@ -1,32 +1,23 @@
 #pragma once
 
-#include "platform/Audio.h"
+#include "platform/system/Voices.h"
 
-#include <map>
-#include <memory>
 #include <optional>
 
-class QSoundEffect;
-
-/// Each sound is loaded at its first play and kept. Without an audio device nothing is loaded at all.
+/// Plays on Qt's sound effects, a few for each sound (see Voices), each loaded at its first play and kept. Without an
+/// audio device nothing is loaded at all.
 class SystemAudio final : public Audio
 {
 public:
     SystemAudio();
     ~SystemAudio() override;
+    Q_DISABLE_COPY_MOVE(SystemAudio)
 
     SoundChannel play(const QUrl &sound, double volume, Repeat repeat) override;
-    void stop(SoundChannel channel) override;
-    void stopAll() override;
+    void stop(SoundChannel channel) override { m_voices.stop(channel); }
+    void stopAll() override { m_voices.stopAll(); }
 
 private:
-    struct Voice
-    {
-        std::unique_ptr<QSoundEffect> effect;
-        SoundChannel channel{};
-    };
-
-    std::map<QUrl, Voice> m_voices;
+    Voices m_voices;
     std::optional<bool> m_hasDevice;
-    quint64 m_plays = 0;
 };

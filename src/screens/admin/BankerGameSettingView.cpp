@@ -245,8 +245,8 @@ void BankerGameSettingView::SET_BET(const Json &reply)
 
 void BankerGameSettingView::tellAndLeave(const QString &text)
 {
-    const MessageBox *box = tell(context(), text);
-    connect(box, &MessageBox::messageBoxOK, this, [this] {
+    MessageBox *box = tell(context(), text);
+    box->on(MessageBox::Answer::OK, this, [this] {
         if (isOnScreen())
             navigator().pushView(Route::BankerFunction{});
     });

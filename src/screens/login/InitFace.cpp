@@ -128,8 +128,8 @@ void InitFace::offerUpdate(const QString &version)
 {
     auto *box = MessageBox::show(context(), MessageBox::Type::YESNO, u"版本升级"_s,
                                  u"版本有更新，是否升级到最新版本 v"_s + version + u'?');
-    connect(box, &MessageBox::messageBoxNO, this, &InitFace::connectServer);
-    connect(box, &MessageBox::messageBoxYES, this, [this] {
+    box->on(MessageBox::Answer::No, this, [this] { connectServer(); });
+    box->on(MessageBox::Answer::Yes, this, [this] {
         const Config &config = core().config;
         core().platform.device.openUrl(core().sysCap.platform() == u"ios" ? config.iosUpdateUrl
                                                                           : config.androidUpdateUrl);
@@ -254,5 +254,5 @@ void InitFace::LOGIN_FAIL(const Json &reply)
 void InitFace::BACK_KEY_PRESSED()
 {
     auto *box = MessageBox::show(context(), MessageBox::Type::OKCANCEL, u"退出游戏"_s, u"确定退出游戏？"_s);
-    connect(box, &MessageBox::messageBoxOK, &core().platform.device, &Device::exit);
+    box->on(MessageBox::Answer::OK, &core().platform.device, [&device = core().platform.device] { device.exit(); });
 }

@@ -48,5 +48,5 @@ void FunctionView::changeAccount()
 {
     auto *box = MessageBox::show(context(), MessageBox::Type::OKCANCEL, u"更换账号"_s, u"确定更换账号？"_s);
     // The box may outlast the menu, which the back key pops from under it.
-    connect(box, &MessageBox::messageBoxOK, box, [&core = core()] { core.returnToLogin(); });
+    box->on(MessageBox::Answer::OK, box, [&core = core()] { core.returnToLogin(); });
 }

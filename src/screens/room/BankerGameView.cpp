@@ -114,7 +114,7 @@ void BankerGameView::onStateEntered()
 void BankerGameView::offerToOpenRoom()
 {
     auto *box = MessageBox::show(context(), MessageBox::Type::YESNO, u"提示"_s, u"当前是停盘状态，是否去设置开盘"_s);
-    connect(box, &MessageBox::messageBoxYES, this, [this] {
+    box->on(MessageBox::Answer::Yes, this, [this] {
         if (isOnScreen())
             navigator().replaceView(routes().resolve(Route::BankerGameSetting()));
     });
