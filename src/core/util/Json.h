@@ -48,6 +48,8 @@ public:
     QString text() const;
     /// False for nothing, null, false, 0 and the empty text.
     bool isTruthy() const;
+    /// True for the JSON value true alone: not for 1, nor for the text "true" or "false".
+    bool isTrue() const { return m_value.toBool(false); }
     /// The elements of an array; otherwise none.
     QList<Json> items() const;
 

@@ -284,12 +284,16 @@ TEST_F(Menu, FeedbackNeedsATextAndKeepsItAfterAFailure)
 
     screen().type("content_c", "  ");
     server.answersHeartbeats = false; // any frame would close the indicator
-    go(screen(), "btn_bianzi3");
-    EXPECT_TRUE(screen().shows("LoadingWin"));
-    answerWeb("<html>");
-    EXPECT_EQ(messageBox(), "警告|提交反馈信息失败!");
-    EXPECT_FALSE(screen().shows("LoadingWin"));
-    EXPECT_EQ(screen().text("content_c"), "  ");
+    // Only the JSON value true is a success.
+    for (const char *answer : {"<html>", R"({"success": "false"})", R"({"success": 1})"}) {
+        go(screen(), "btn_bianzi3");
+        EXPECT_TRUE(screen().shows("LoadingWin"));
+        answerWeb(answer);
+        EXPECT_EQ(messageBox(), "警告|提交反馈信息失败!") << answer;
+        EXPECT_FALSE(screen().shows("LoadingWin"));
+        EXPECT_EQ(screen().text("content_c"), "  ");
+        screen().tap("okayBtn");
+    }
 }
 
 TEST_F(Menu, RepliesAreDecodedOnceAndThenEscaped)
