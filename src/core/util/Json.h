@@ -66,9 +66,10 @@ public:
         return std::optional(result);
     }
 
-    /// A reply whose `f` is present and 0.
+    /// A reply whose `f` is present and 0. This is what success means wherever a handler reads it from `f`.
     bool succeeded() const { return (*this)["f"].number() == 0; }
-    /// A reply whose `f` is present and not 0. One without `f` has neither succeeded nor been refused.
+    /// A reply whose `f` is present and not 0. One without `f` has neither succeeded nor been refused: this is for
+    /// the few replies whose success shows otherwise, such as a list that may come without `f`.
     bool refused() const { return (*this)["f"].exists() && !succeeded(); }
     int failureCode() const { return (*this)["f"].integer(); }
 

@@ -260,13 +260,16 @@ TEST_F(Menu, BankersAccountTurnsTheMembersResultsRound)
 TEST_F(Menu, NoticeClosesOnlyOnceItIsAccepted)
 {
     open(banker, "btn_marquee");
-    screen().tap("btn_send");
-    answer(BANKER_SEND_MARQUEE, R"({"f": 101})"_json);
-    screen().advance(4s);
-    EXPECT_EQ(screen().text("lbl_error"), "设置错误！");
+    for (const Json &refusal : {R"({"f": 101})"_json, "{}"_json}) {
+        screen().tap("btn_send");
+        answer(BANKER_SEND_MARQUEE, refusal);
+        screen().advance(4s);
+        EXPECT_EQ(screen().text("lbl_error"), "设置错误！");
+        ASSERT_TRUE(screen().shows("BankerNoticeView"));
+    }
 
     screen().tap("btn_send");
-    answer(BANKER_SEND_MARQUEE, "{}"_json);
+    answer(BANKER_SEND_MARQUEE, R"({"f": 0})"_json);
     screen().advance(2999ms);
     EXPECT_EQ(screen().text("lbl_error"), "设置成功，如当前有系统公告，将延后显示！");
     go(screen(), "btn_back");
