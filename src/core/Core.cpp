@@ -7,7 +7,7 @@ Core::Core(const Platform &services, Config settings, const QString &storePath, 
     , config(std::move(settings))
     , notices(userNotices)
     , trial(desk)
-    , store(storePath)
+    , store(storePath, &notices)
     , sysCap(platform.device, platform.random, store, session.loginInfo)
     , rememberedAccount(store, platform.keyStore)
     , serverData(

@@ -13,8 +13,9 @@ public:
     /// Closes the connection, if there is one, without a signal. An attempt in progress goes on.
     virtual void close() = 0;
     virtual bool isConnected() const = 0;
-    /// Writes and flushes.
-    virtual void write(const QByteArray &bytes) = 0;
+    /// Writes and flushes. False when nothing was written because the connection has gone, even when its signal of
+    /// loss is still to come.
+    [[nodiscard]] virtual bool write(const QByteArray &bytes) = 0;
 
 signals:
     void connected();

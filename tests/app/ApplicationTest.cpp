@@ -1,5 +1,8 @@
 #include "kit/SoundFactory.h"
+#include "support/ExpectedWarnings.h"
 #include "support/StandInClient.h"
+
+#include <QTemporaryDir>
 
 using namespace std::chrono_literals;
 using testing::ElementsAre;
@@ -56,6 +59,28 @@ TEST_F(Application, TheHeartbeatWaitsOnlyForAPositionThatCanCome)
     emit location.updated(-1.5, 2);
     screen().advance(60s);
     EXPECT_THAT(heartbeats(), ElementsAre("", "-1.5,2"));
+}
+
+TEST_F(Application, AStoreThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn)
+{
+    // No folder can be made where a file is, whoever the user.
+    const QTemporaryDir home;
+    QFile blocker(home.filePath("marivend"));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    storePath = blocker.fileName() + "/mvdGame2.json";
+    const ExpectedWarnings warnings;
+
+    openLoginForm();
+    EXPECT_EQ(messageBox(), "警告|本地数据保存失败，退出后将无法保留本次的设置！");
+    screen().screenshot("store-unwritable");
+    screen().tap("okayBtn");
+    submitLogin("player1", "123456");
+    server.answer(CommandOfCommon::LOGIN, R"({"f": 0, "p": {"un": "player1", "pun": "banker"}})"_json);
+    screen().settle();
+    EXPECT_TRUE(screen().shows("PlayerGameView"));
+    EXPECT_EQ(messageBox(), "");
+    EXPECT_EQ(core().store.getValue(StoreKey::userName), Json("player1")) << "the run remembers it";
+    EXPECT_FALSE(QFile::exists(storePath));
 }
 
 TEST_F(Application, SuspensionMutesAGameButEndsALoginScreen)

@@ -39,7 +39,9 @@ TEST(Program, KilledWhileItWritesTheStoreLeavesTheOldOne)
 {
     // Above the memory files of the QML engine, which count as files too.
     constexpr qint64 fatalSize = 16 << 20;
-    CookieUtil before(CookieUtil::defaultPath());
+    // Where every version has kept it.
+    const QString store = qEnvironmentVariable("XDG_DATA_HOME") + QStringLiteral("/marivend/mvdGame2.json");
+    CookieUtil before(store);
     before.setValues({{"userName", "banker"}, {"ballast", QString(fatalSize, u'x')}});
 
     // The start-up writes the store, and the system kills the program before the file is whole.
@@ -54,7 +56,7 @@ TEST(Program, KilledWhileItWritesTheStoreLeavesTheOldOne)
     program.start(MARIVEND_PROGRAM, {});
     ASSERT_TRUE(program.waitForFinished(120'000));
     EXPECT_EQ(program.exitCode(), SIGXFSZ);
-    EXPECT_TRUE(CookieUtil(CookieUtil::defaultPath()).data() == before.data());
+    EXPECT_TRUE(CookieUtil(store).data() == before.data());
 }
 
 } // namespace

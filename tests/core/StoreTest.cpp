@@ -2,6 +2,7 @@
 #include "support/ExpectedWarnings.h"
 #include "support/Printers.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
@@ -53,7 +54,11 @@ struct Store : testing::Test
 
 TEST_F(Store, KeepsValuesWithTheirTypesInAFileOfTheUserAlone)
 {
+    // Named as the program names itself, with no organisation, a desktop finds the files of earlier versions.
+    const QString testName = QCoreApplication::applicationName();
+    QCoreApplication::setApplicationName(u"marivend"_s);
     EXPECT_EQ(CookieUtil::defaultPath(), qEnvironmentVariable("XDG_DATA_HOME") + u"/marivend/mvdGame2.json"_s);
+    QCoreApplication::setApplicationName(testName);
     path = folder.filePath(u"new/store.json"_s);
     const QJsonObject values{{"a", true}, {"b", 3}, {"c", "3"}};
     CookieUtil(path).setValues(values);
@@ -73,12 +78,15 @@ TEST_F(Store, EachUnreadableFileIsKeptAside)
 
 TEST_F(Store, AnUnwritableFileIsReportedOnceAndTheRunGoesOn)
 {
+    // Even for the superuser, no folder can be made where a file is.
     writeFile(path, "a file where the folder should be");
     ExpectedWarnings warnings;
-    CookieUtil store(path + u"/store.json"_s);
+    FakeNotices notices;
+    CookieUtil store(path + u"/store.json"_s, &notices);
     store.setValue(u"a"_s, 1);
     store.setValue(u"b"_s, 2);
     EXPECT_EQ(warnings.take().size(), 1);
+    EXPECT_EQ(notices.messages, QStringList{u"警告|本地数据保存失败，退出后将无法保留本次的设置！"_s});
     EXPECT_EQ(Json(store.data()), R"({"a": 1, "b": 2})"_json);
 }
 

@@ -59,6 +59,21 @@ TEST_F(Transport, TheQueueIsBoundedAndLeavesBeforeTheConnectionIsAnnounced)
     EXPECT_EQ(requests[1024].code, 3001);
 }
 
+TEST_F(Transport, WhatIsWrittenBeforeTheNewsOfALossWaitsForTheNextConnection)
+{
+    connect();
+    socket.hangUp();
+    core.serverGame.bet(10, 1);
+    core.serverGame.cancleBet(1);
+    EXPECT_TRUE(server.takeRequests().empty());
+
+    clock.advance(MySocket::retryDelay);
+    clock.runDue();
+    EXPECT_EQ(socket.dialled.size(), 2);
+    EXPECT_EQ(server.takeRequests(),
+              (ScriptedServer::Requests{{3008, R"({"g": 10, "a": 1})"_json}, {3017, R"({"a": 1})"_json}}));
+}
+
 TEST_F(Transport, GivingUpDropsTheQueue)
 {
     socket.attempts = FakeSocket::Attempts::Fail;

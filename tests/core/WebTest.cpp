@@ -49,13 +49,17 @@ TEST_F(Web, FeedbackAnswersAreListedOrExplained)
     FeedbackList list(core);
     QList<FeedbackEntry> entries;
     QObject::connect(&list, &FeedbackList::listed, [&](const auto &listed) { entries += listed; });
-    for (const char *body : {"<html>", R"({"success": false})", R"({"success": 1, "data": [{"content": "hi"}]})"}) {
+    // Only the JSON value true is a success.
+    for (const char *body :
+         {"<html>", R"({"success": false})", R"({"success": "false", "data": [{"content": "no"}]})",
+          R"({"success": 1, "data": [{"content": "no"}]})", R"({"success": true, "data": [{"content": "hi"}]})"}) {
         list.loadData();
         EXPECT_TRUE(notices.busy);
         ASSERT_TRUE(http.answer(u"/api/dataservice.ashx"_s, body));
         EXPECT_FALSE(notices.busy);
     }
-    EXPECT_EQ(notices.messages, (QStringList{u"警告|獲取回饋回復列表失敗!"_s, u"系统提示|内容为空!"_s}));
+    const QString empty = u"系统提示|内容为空!"_s;
+    EXPECT_EQ(notices.messages, (QStringList{u"警告|獲取回饋回復列表失敗!"_s, empty, empty, empty}));
     ASSERT_EQ(entries.size(), 1);
     EXPECT_EQ(entries[0].content, u"hi"_s);
 }

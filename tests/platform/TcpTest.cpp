@@ -72,6 +72,26 @@ TEST_F(LoopbackTransport, CarriesFramesAcrossAConnectionCutInMidFrame)
     EXPECT_FALSE(notices.reconnecting);
 }
 
+TEST_F(LoopbackTransport, QueuesWhatIsWrittenBeforeTheNewsOfTheServersClose)
+{
+    ASSERT_NO_FATAL_FAILURE(accept());
+    // The connection's own socket has seen the close at once; the news of it reaches the transport a turn later.
+    auto *connection = socket.findChild<QTcpSocket *>();
+    ASSERT_TRUE(connection);
+    QObject::connect(connection, &QTcpSocket::disconnected, [this] {
+        EXPECT_TRUE(transport.connected()) << "the moment has passed";
+        transport.sendData(3, 8, R"({"a": 1})"_json);
+    });
+    peer->disconnectFromHost();
+    ASSERT_TRUE(waitUntil([&] { return notices.reconnecting; }));
+
+    clock.advance(1s);
+    ASSERT_NO_FATAL_FAILURE(accept());
+    transport.sendData(3, 11);
+    expectFrame({3, 8, first}, R"({"a":1})");
+    expectFrame({3, 11, first + 1}, R"("")");
+}
+
 TEST_F(LoopbackTransport, HangsUpOnASilentServer)
 {
     ASSERT_NO_FATAL_FAILURE(accept());

@@ -10,7 +10,7 @@ FakeSocket::FakeSocket(Clock &clock)
 
 void FakeSocket::connectTo(const QString &host, quint16 port)
 {
-    m_connected = false;
+    m_connected = m_hungUp = false;
     dialled.append(host + u':' + QString::number(port));
     m_clock.schedule(0ms, [this, attempt = dialled.size()] {
         if (attempt != dialled.size())
@@ -25,16 +25,29 @@ void FakeSocket::connectTo(const QString &host, quint16 port)
     });
 }
 
-void FakeSocket::write(const QByteArray &bytes)
+bool FakeSocket::write(const QByteArray &bytes)
 {
-    if (m_connected && onWritten)
+    if (!m_connected || m_hungUp)
+        return false;
+    if (onWritten)
         onWritten(bytes);
+    return true;
 }
 
 void FakeSocket::drop()
 {
     if (std::exchange(m_connected, false))
         emit closedByPeer();
+}
+
+void FakeSocket::hangUp()
+{
+    if (!m_connected || std::exchange(m_hungUp, true))
+        return;
+    m_clock.schedule(0ms, [this, attempt = dialled.size()] {
+        if (attempt == dialled.size() && m_hungUp)
+            drop();
+    });
 }
 
 std::unique_ptr<HttpCall> FakeHttp::send(const HttpRequest &request, Handler handler)

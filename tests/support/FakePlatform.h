@@ -33,11 +33,14 @@ public:
     void connectTo(const QString &host, quint16 port) override;
     void close() override { m_connected = false; }
     bool isConnected() const override { return m_connected; }
-    void write(const QByteArray &bytes) override;
+    bool write(const QByteArray &bytes) override;
 
     void deliver(const QByteArray &bytes) { emit received(bytes); }
     /// The server closes the connection.
     void drop();
+    /// The server closes the connection, and the client hears of it only in the next turn of the clock, as with the
+    /// real socket. Until then the connection still counts as made, but takes nothing.
+    void hangUp();
 
     /// What becomes of each attempt, in the next turn of the clock.
     enum class Attempts { Succeed, Fail, AreForbidden, Hang } attempts = Attempts::Succeed;
@@ -48,6 +51,7 @@ public:
 private:
     ScopedClock m_clock;
     bool m_connected = false;
+    bool m_hungUp = false;
 };
 
 /// Requests wait here until the test answers them.

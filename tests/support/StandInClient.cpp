@@ -33,10 +33,12 @@ public:
         m_socket.connectTo(host, port);
     }
 
-    void write(const QByteArray &bytes) override
+    bool write(const QByteArray &bytes) override
     {
+        if (!m_socket.write(bytes))
+            return false;
         m_written += bytes.size();
-        m_socket.write(bytes);
+        return true;
     }
 
     void close() override

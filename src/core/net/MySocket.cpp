@@ -47,12 +47,14 @@ bool MySocket::isConnected() const
 
 bool MySocket::sendByteArray(const QByteArray &payload)
 {
-    if (isConnected())
-        m_socket.write(SocketFrame::wrap(payload));
-    else if (m_queuedFrames.size() < queueLimit)
-        m_queuedFrames.append(SocketFrame::wrap(payload));
-    else
+    QByteArray frame = SocketFrame::wrap(payload);
+    // A connection may still count as made when the server has closed it and the news has not come yet. Then the
+    // write fails, and the frame waits for the next connection like any other.
+    if (isConnected() && m_socket.write(frame))
+        return true;
+    if (m_queuedFrames.size() >= queueLimit)
         return false;
+    m_queuedFrames.append(std::move(frame));
     return true;
 }
 
@@ -68,8 +70,8 @@ void MySocket::onConnected()
     m_reader.clear();
     m_reconnectOnLoss = true;
     m_attempts = 0;
-    if (!m_queuedFrames.isEmpty())
-        m_socket.write(std::exchange(m_queuedFrames, {}).join());
+    if (!m_queuedFrames.isEmpty() && m_socket.write(m_queuedFrames.join()))
+        m_queuedFrames.clear();
     emit connected();
 }
 

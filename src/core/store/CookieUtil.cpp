@@ -1,5 +1,7 @@
 #include "core/store/CookieUtil.h"
 
+#include "core/Notices.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -10,8 +12,9 @@
 
 using namespace Qt::StringLiterals;
 
-CookieUtil::CookieUtil(QString path)
+CookieUtil::CookieUtil(QString path, Notices *notices)
     : m_path(std::move(path))
+    , m_notices(notices)
 {
     if (QFileInfo(m_path).isFile())
         load();
@@ -19,7 +22,7 @@ CookieUtil::CookieUtil(QString path)
 
 QString CookieUtil::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + u"/marivend/mvdGame2.json"_s;
+    return QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation) + u"/mvdGame2.json"_s;
 }
 
 void CookieUtil::setValue(const QString &key, const Json &value)
@@ -64,7 +67,10 @@ void CookieUtil::flush()
     QSaveFile file(m_path);
     const bool written = file.open(QIODevice::WriteOnly) && file.setPermissions(QFile::ReadOwner | QFile::WriteOwner)
                          && file.write(QJsonDocument(m_data).toJson()) >= 0 && file.commit();
-    if (!written && !std::exchange(m_failureReported, true))
-        qWarning("Cannot write %s: %s. Nothing will be remembered.", qUtf8Printable(m_path),
-                 qUtf8Printable(file.errorString()));
+    if (written || std::exchange(m_failureReported, true))
+        return;
+    qWarning("Cannot write %s: %s. Nothing will be remembered.", qUtf8Printable(m_path),
+             qUtf8Printable(file.errorString()));
+    if (m_notices)
+        m_notices->showMessage(u"警告"_s, u"本地数据保存失败，退出后将无法保留本次的设置！"_s);
 }

@@ -48,6 +48,8 @@ public:
     QString text() const;
     /// False for nothing, null, false, 0 and the empty text.
     bool isTruthy() const;
+    /// True for the JSON value true alone: not for 1, nor for the text "true" or "false".
+    bool isTrue() const { return m_value.toBool(false); }
     /// The elements of an array; otherwise none.
     QList<Json> items() const;
 
@@ -64,9 +66,10 @@ public:
         return std::optional(result);
     }
 
-    /// A reply whose `f` is present and 0.
+    /// A reply whose `f` is present and 0. This is what success means wherever a handler reads it from `f`.
     bool succeeded() const { return (*this)["f"].number() == 0; }
-    /// A reply whose `f` is present and not 0. One without `f` has neither succeeded nor been refused.
+    /// A reply whose `f` is present and not 0. One without `f` has neither succeeded nor been refused: this is for
+    /// the few replies whose success shows otherwise, such as a list that may come without `f`.
     bool refused() const { return (*this)["f"].exists() && !succeeded(); }
     int failureCode() const { return (*this)["f"].integer(); }
 

@@ -43,7 +43,7 @@ void FeedbackSend::loadData(const QString &userContacts, const QString &content)
 
 void FeedbackSend::onComplete(const Json &answer)
 {
-    if (answer["success"].isTruthy())
+    if (answer["success"].isTrue())
         emit feedbackOK();
     else
         emit feedbackKO();
@@ -68,7 +68,7 @@ void FeedbackList::onComplete(const Json &answer)
         return;
     }
     core().notices.closeBusy();
-    if (!answer["success"].isTruthy()) {
+    if (!answer["success"].isTrue()) {
         core().notices.showMessage(u"系统提示"_s, u"内容为空!"_s);
         return;
     }

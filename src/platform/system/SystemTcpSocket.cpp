@@ -46,12 +46,15 @@ void SystemTcpSocket::close()
         release();
 }
 
-void SystemTcpSocket::write(const QByteArray &bytes)
+bool SystemTcpSocket::write(const QByteArray &bytes)
 {
+    // The peer may have closed the connection a moment ago, and the signal of it is queued.
     if (!m_connected || m_socket->state() != QAbstractSocket::ConnectedState)
-        return;
+        return false;
     m_socket->write(bytes);
     m_socket->flush();
+    // A write that fails on the spot ends the connection at once.
+    return m_socket->state() == QAbstractSocket::ConnectedState;
 }
 
 quint16 SystemTcpSocket::localPort() const

@@ -12,7 +12,7 @@ public:
     void connectTo(const QString &host, quint16 port) override;
     void close() override;
     bool isConnected() const override { return m_connected; }
-    void write(const QByteArray &bytes) override;
+    bool write(const QByteArray &bytes) override;
 
     /// The client's end of the connection; 0 without one.
     quint16 localPort() const;

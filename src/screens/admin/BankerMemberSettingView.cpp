@@ -172,13 +172,13 @@ void BankerMemberSettingView::deleteMember()
 
 void BankerMemberSettingView::PLAYER_INFO(const Json &reply)
 {
-    if (!reply.refused() && !isAboutAnother(reply))
+    if (reply.succeeded() && !isAboutAnother(reply))
         merge(reply);
 }
 
 void BankerMemberSettingView::UPDATE_PLAYER(const Json &reply)
 {
-    if (reply.refused())
+    if (!reply.succeeded())
         return;
     if (const double handedOut = reply["bgg"].number(); !std::isnan(handedOut))
         core().session.player.gg = handedOut;
@@ -191,7 +191,7 @@ void BankerMemberSettingView::UPDATE_PLAYER(const Json &reply)
 
 void BankerMemberSettingView::UPDATE_PLAYER_GOLD(const Json &reply)
 {
-    if (reply.refused() || isAboutAnother(reply))
+    if (!reply.succeeded() || isAboutAnother(reply))
         return;
     merge(reply);
     closePanel(PanelKind::Score);
@@ -199,7 +199,7 @@ void BankerMemberSettingView::UPDATE_PLAYER_GOLD(const Json &reply)
 
 void BankerMemberSettingView::RESET_PLAYER_PASSWORD(const Json &reply)
 {
-    if (reply.refused())
+    if (!reply.succeeded())
         return;
     closePanel(PanelKind::Line);
     tell(context(), u"密码重置成功！"_s);
@@ -207,7 +207,7 @@ void BankerMemberSettingView::RESET_PLAYER_PASSWORD(const Json &reply)
 
 void BankerMemberSettingView::BLOCK_ACCOUT(const Json &reply)
 {
-    if (reply.refused())
+    if (!reply.succeeded())
         return;
     merge(QJsonObject{{"ss", 1}});
     tell(context(), u"停用玩家成功！"_s);
@@ -215,7 +215,7 @@ void BankerMemberSettingView::BLOCK_ACCOUT(const Json &reply)
 
 void BankerMemberSettingView::UNBLOCK_ACCOUT(const Json &reply)
 {
-    if (reply.refused())
+    if (!reply.succeeded())
         return;
     merge(QJsonObject{{"ss", 0}});
     tell(context(), u"启用玩家成功！"_s);

@@ -86,7 +86,7 @@ void Register::foldTo(qreal target, Task finished)
 
 void Register::REGIST(const Json &reply)
 {
-    if (reply.refused()) {
+    if (!reply.succeeded()) {
         if (reply.failureCode() == CommonError::HAVE_SAME_USERNAME)
             showError(u"存在相同的账号！"_s);
         return;

@@ -26,7 +26,7 @@ void BankerNoticeView::send()
 
 void BankerNoticeView::BANKER_SEND_MARQUEE(const Command &command)
 {
-    m_refused = command.data.refused();
+    m_refused = !command.data.succeeded();
     m_outcome = m_refused ? u"设置错误！"_s : u"设置成功，如当前有系统公告，将延后显示！"_s;
     emit answered();
 

@@ -31,8 +31,11 @@ void BankerAttendMemberGrid::openBettor(int row)
 void BankerAttendMemberGrid::PLAYER_BET_STAT(const Json &reply)
 {
     QList<BettorRow> bettors = rowsOf<BettorRow>(reply);
-    m_total = Tally::sum(bettors);
+    // A day without bettors leaves the total of the last one that had some.
+    if (!bettors.isEmpty()) {
+        m_total = Tally::sum(bettors);
+        emit totalChanged();
+    }
     bettors.removeIf([](const BettorRow &bettor) { return bettor.g == 0; });
     m_rows.set(std::move(bettors));
-    emit totalChanged();
 }

@@ -14,7 +14,7 @@ class BankerAttendMemberGrid final : public QObject
     QML_UNCREATABLE("Its view owns it")
     /// Of `BettorRow`.
     Q_PROPERTY(RowModel *rows READ rows CONSTANT)
-    /// Includes the members without stakes, who are not listed.
+    /// Includes the members without stakes, who are not listed. A reply without bettors keeps it.
     Q_PROPERTY(Tally total READ total NOTIFY totalChanged)
 
 public:

@@ -590,6 +590,46 @@ TEST_F(MemberSettings, TheCreditPanelCountsWhatIsLeftAndOnlyTheServerChangesIt)
     EXPECT_EQ(core().session.player.gg, 400);
 }
 
+TEST_F(MemberSettings, AReplyWithoutAResultCodeIsNoSuccess)
+{
+    enter();
+    server.send(PLAYER_INFO, R"({"id": 7, "un": "amy", "nn": "阿美", "g": 100})"_json);
+    EXPECT_EQ(screen().text("lbl_nn"), "");
+    server.send(PLAYER_INFO, record);
+
+    const struct
+    {
+        QString button;
+        QString suffix;
+        QString input;
+        QString text;
+        int code;
+        Json reply;
+    } cases[] = {
+        {"btn_gg", "", "txt_input", "60", UPDATE_PLAYER, R"({"gg": 60, "bgg": 410})"_json},
+        {"btn_zc", "0", "txt_input00", "5", UPDATE_PLAYER_GOLD, R"({"g": 105})"_json},
+        {"btn_ps", "", "txt_input", "123456", RESET_PLAYER_PASSWORD, QJsonObject()},
+        {"btn_ba", "", "", "", BLOCK_ACCOUT, R"({"f": null})"_json},
+    };
+    for (const auto &[button, suffix, input, text, code, reply] : cases) {
+        SCOPED_TRACE(button.toStdString());
+        screen().tap(button);
+        if (!input.isEmpty()) {
+            screen().type(input, text);
+            screen().tap("btn_ok" + suffix);
+        }
+        server.answer(code, reply);
+        EXPECT_EQ(messageBox(), "");
+        if (!input.isEmpty()) {
+            EXPECT_TRUE(screen().shows("cpn_edit" + suffix));
+            screen().tap("btn_cancel" + suffix);
+        }
+    }
+    EXPECT_EQ(screen().text("lbl_gg") + '|' + screen().text("lbl_zc") + '|' + screen().text("btn_ba"),
+              "50.00|100.00|停用");
+    EXPECT_EQ(core().session.player.gg, 400);
+}
+
 TEST_F(MemberSettings, ANicknameThatCouldNotBeTypedShowsWholeAndCanBeShortened)
 {
     enterWith({{"nn", "金玉满堂(老字号)"},

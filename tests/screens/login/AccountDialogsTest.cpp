@@ -60,6 +60,27 @@ TEST_F(AccountDialogs, RegistrationChecksInOrderAndLogsIn)
     EXPECT_TRUE(screen().shows("BankerGameView"));
 }
 
+using ScriptedRegistration = ScriptedClient;
+
+TEST_F(ScriptedRegistration, OnlyAResultCodeOfZeroRegisters)
+{
+    openLoginForm();
+    screen().tap("lbl_zhuCe");
+    for (const char *input : {"txt_un", "txt_ps1", "txt_ps2"})
+        screen().type(input, "654321");
+    for (const Json &reply : {Json(QJsonObject()), R"({"f": "none"})"_json}) {
+        screen().tap("btn_ok");
+        server.answer(CommandOfCommon::REGIST, reply);
+        EXPECT_EQ(screen().text("lbl_error"), "");
+        screen().advance(1s);
+        EXPECT_TRUE(screen().shows("Register"));
+        EXPECT_THAT(server.takeRequests(), IsEmpty()) << "no login follows";
+    }
+    screen().tap("btn_ok");
+    server.answer(CommandOfCommon::REGIST, R"({"f": 0})"_json);
+    EXPECT_EQ(screen().text("lbl_error"), "注册成功！");
+}
+
 TEST_F(AccountDialogs, RecoverySetsAPasswordThatLogsIn)
 {
     openLoginForm();

@@ -261,13 +261,16 @@ TEST_F(Menu, BankersAccountTurnsTheMembersResultsRound)
 TEST_F(Menu, NoticeClosesOnlyOnceItIsAccepted)
 {
     open(banker, "btn_marquee");
-    screen().tap("btn_send");
-    answer(BANKER_SEND_MARQUEE, R"({"f": 101})"_json);
-    screen().advance(4s);
-    EXPECT_EQ(screen().text("lbl_error"), "设置错误！");
+    for (const Json &refusal : {R"({"f": 101})"_json, "{}"_json}) {
+        screen().tap("btn_send");
+        answer(BANKER_SEND_MARQUEE, refusal);
+        screen().advance(4s);
+        EXPECT_EQ(screen().text("lbl_error"), "设置错误！");
+        ASSERT_TRUE(screen().shows("BankerNoticeView"));
+    }
 
     screen().tap("btn_send");
-    answer(BANKER_SEND_MARQUEE, "{}"_json);
+    answer(BANKER_SEND_MARQUEE, R"({"f": 0})"_json);
     screen().advance(2999ms);
     EXPECT_EQ(screen().text("lbl_error"), "设置成功，如当前有系统公告，将延后显示！");
     go(screen(), "btn_back");
@@ -285,12 +288,16 @@ TEST_F(Menu, FeedbackNeedsATextAndKeepsItAfterAFailure)
 
     screen().type("content_c", "  ");
     server.answersHeartbeats = false; // any frame would close the indicator
-    go(screen(), "btn_bianzi3");
-    EXPECT_TRUE(screen().shows("LoadingWin"));
-    answerWeb("<html>");
-    EXPECT_EQ(messageBox(), "警告|提交反馈信息失败!");
-    EXPECT_FALSE(screen().shows("LoadingWin"));
-    EXPECT_EQ(screen().text("content_c"), "  ");
+    // Only the JSON value true is a success.
+    for (const char *answer : {"<html>", R"({"success": "false"})", R"({"success": 1})"}) {
+        go(screen(), "btn_bianzi3");
+        EXPECT_TRUE(screen().shows("LoadingWin"));
+        answerWeb(answer);
+        EXPECT_EQ(messageBox(), "警告|提交反馈信息失败!") << answer;
+        EXPECT_FALSE(screen().shows("LoadingWin"));
+        EXPECT_EQ(screen().text("content_c"), "  ");
+        screen().tap("okayBtn");
+    }
 }
 
 TEST_F(Menu, RepliesAreDecodedOnceAndThenEscaped)

@@ -250,15 +250,18 @@ TEST_F(History, TheBettorsTotalAgreesWithItsRows)
     EXPECT_EQ(row(1), "2|120.5|+80|阿波");
     EXPECT_EQ(total(), "总计|-120|6|620.5");
 
+    for (const Json &empty : {R"({"l": []})"_json, R"({"l": 7})"_json}) {
+        server.send(PLAYER_BET_STAT, empty);
+        screen().settle();
+        EXPECT_EQ(total(), "总计|-120|6|620.5") << "the last day with bettors stays";
+        EXPECT_FALSE(screen().shows("row0"));
+        EXPECT_TRUE(screen().shows("lbl_empty"));
+    }
+    screen().screenshot("records-empty");
+
     server.send(PLAYER_BET_STAT, R"({"l": [{"c": 2e9, "sg": 2e9}, {"c": 2e9, "sg": 2e9}]})"_json);
     screen().settle();
     EXPECT_EQ(total(), "总计|0|4000000000|4,000,000,000");
-
-    server.send(PLAYER_BET_STAT, R"({"l": []})"_json);
-    screen().settle();
-    EXPECT_EQ(total(), "总计|0|0|0");
-    EXPECT_TRUE(screen().shows("lbl_empty"));
-    screen().screenshot("records-empty");
 }
 
 TEST_F(History, EachBettorOpensWithTheirOwnTotalWhateverTheirName)
