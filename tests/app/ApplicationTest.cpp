@@ -1,4 +1,5 @@
 #include "kit/SoundFactory.h"
+#include "support/ExpectedWarnings.h"
 #include "support/StandInClient.h"
 
 using namespace std::chrono_literals;
@@ -56,6 +57,18 @@ TEST_F(Application, TheHeartbeatWaitsOnlyForAPositionThatCanCome)
     emit location.updated(-1.5, 2);
     screen().advance(60s);
     EXPECT_THAT(heartbeats(), ElementsAre("", "-1.5,2"));
+}
+
+TEST_F(Application, TheSplashShowsEveryPictureDrawnAheadForIt)
+{
+    // Each picture that no form takes is a warning.
+    for (const QSize size : {QSize(640, 960), QSize(360, 800), QSize(540, 960), QSize(1024, 768)}) {
+        windowSize = size;
+        create();
+        ExpectedWarnings warnings;
+        launch();
+        EXPECT_THAT(warnings.take(), IsEmpty()) << size.width() << 'x' << size.height();
+    }
 }
 
 TEST_F(Application, SuspensionMutesAGameButEndsALoginScreen)
