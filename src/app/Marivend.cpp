@@ -17,8 +17,24 @@ using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
 constexpr Milliseconds splashDuration = 500ms;
 constexpr Milliseconds locationDelay = 500ms;
+
+struct Picture
+{
+    QLatin1StringView name;
+    QSizeF size;
+};
+
+/// All that the first frame shows, at the sizes that BackdropForm.qml and Logo.qml give it, the slowest first.
+constexpr Picture firstFrame[] = {
+    {"login/logo"_L1, {600, 350}},
+    {"login/sea"_L1, {720, 124}},
+    {"backdrop/night"_L1, {720, 1136}},
+    {"login/lantern"_L1, {240, 280}},
+};
+
 } // namespace
 
 Marivend::Marivend(const Platform &platform, const Config &config, const QString &storePath)
@@ -45,9 +61,13 @@ void Marivend::stop()
 
 void Marivend::start()
 {
+    // The first frame waits for its pictures, so they are drawn side by side while the forms load.
+    for (const auto &[name, size] : firstFrame)
+        m_stage.drawAhead(name, size);
     m_backdrop = m_context.make<Backdrop>();
     m_backdrop->addToScreen(m_stage.layer(Stage::Layer::Backdrop));
     changeMainView<SplashScreen>();
+    m_stage.endDrawingAhead();
     window().show();
     m_clock.schedule(splashDuration, [this] { init(); });
 }

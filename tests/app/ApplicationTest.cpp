@@ -83,6 +83,18 @@ TEST_F(Application, AStoreThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn)
     EXPECT_FALSE(QFile::exists(storePath));
 }
 
+TEST_F(Application, TheSplashShowsEveryPictureDrawnAheadForIt)
+{
+    // Each picture that no form takes is a warning.
+    for (const QSize size : {QSize(640, 960), QSize(360, 800), QSize(540, 960), QSize(1024, 768)}) {
+        windowSize = size;
+        create();
+        ExpectedWarnings warnings;
+        launch();
+        EXPECT_THAT(warnings.take(), IsEmpty()) << size.width() << 'x' << size.height();
+    }
+}
+
 TEST_F(Application, SuspensionMutesAGameButEndsALoginScreen)
 {
     logIn(R"({"un": "player1", "pun": "banker"})"_json);

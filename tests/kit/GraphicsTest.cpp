@@ -4,15 +4,19 @@
 #include "kit/graphics/BitmapDataUtil.h"
 #include "kit/graphics/ImageUtil.h"
 #include "kit/graphics/MovieClipUtil.h"
+#include "kit/stage/Stage.h"
+#include "support/ExpectedWarnings.h"
 
 #include <QQmlContext>
 #include <QQmlExpression>
+#include <QQuickWindow>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 using BitmapDataUtil::bitmapDataToByteArray;
 using BitmapDataUtil::cameraBitmapData;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 namespace {
@@ -94,6 +98,27 @@ TEST_F(GraphicsTest, MCLoaderFitsItsClipAndHoldsOneSourceUntilDisposed)
         run(*host, script);
         const auto *content = host->property("content").value<QQuickItem *>();
         EXPECT_EQ(content ? content->objectName() : "", clip) << script;
+    }
+}
+
+TEST_F(GraphicsTest, APictureDrawnAheadGoesToTheFormThatShowsItAtThatSize)
+{
+    Stage &stage = context().stage;
+    // Scales of 0.5625, and of 1.42 by 0.8, which put the pictures at fractions of a pixel.
+    for (const auto &[window, width] : {std::pair{QSize(360, 800), 135}, {QSize(1024, 768), 342}}) {
+        stage.window().resize(window);
+        stage.drawAhead(u"login/lantern"_s, {240, 280});
+        stage.drawAhead(u"login/sea"_s, {720, 124});
+        const auto lantern = show(R"(Art { width: 240; height: 280; name: "login/lantern" })");
+        EXPECT_EQ(lantern->implicitWidth(), width);
+
+        ExpectedWarnings warnings;
+        stage.endDrawingAhead();
+        const QStringList wasted = warnings.take();
+        ASSERT_EQ(wasted.size(), 1);
+        EXPECT_THAT(wasted[0].toStdString(), HasSubstr("login/sea"));
+        stage.endDrawingAhead();
+        EXPECT_THAT(warnings.take(), IsEmpty());
     }
 }
 

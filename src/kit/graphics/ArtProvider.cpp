@@ -4,6 +4,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <QThreadPool>
 
 #include <span>
 
@@ -28,6 +29,11 @@ void tint(QImage &image, const QColor &color)
     painter.fillRect(image.rect(), color);
 }
 
+QString aheadKey(const QString &id, QSize size)
+{
+    return u"%1@%2x%3"_s.arg(id).arg(size.width()).arg(size.height());
+}
+
 } // namespace
 
 ArtProvider::ArtProvider()
@@ -49,8 +55,38 @@ QImage ArtProvider::render(const QString &name, QSize size)
     return image;
 }
 
+void ArtProvider::drawAhead(const QString &name, QSize size)
+{
+    auto drawing = std::make_shared<std::packaged_task<QImage()>>([name, size] { return render(name, size); });
+    {
+        const QMutexLocker locker(&m_mutex);
+        m_drawnAhead.insert(aheadKey(name, size), drawing->get_future().share());
+    }
+    QThreadPool::globalInstance()->start([drawing] { (*drawing)(); });
+}
+
+void ArtProvider::endDrawingAhead()
+{
+    const QMutexLocker locker(&m_mutex);
+    for (const QString &key : m_drawnAhead.keys())
+        qWarning("The picture %s was drawn ahead, but no form asked for it", qPrintable(key));
+    m_drawnAhead.clear();
+}
+
+std::shared_future<QImage> ArtProvider::takeDrawnAhead(const QString &id, QSize size)
+{
+    const QMutexLocker locker(&m_mutex);
+    return m_drawnAhead.take(aheadKey(id, size));
+}
+
 QImage ArtProvider::requestImage(const QString &id, QSize *size, const QSize &requestedSize)
 {
+    if (const std::shared_future<QImage> drawing = takeDrawnAhead(id, requestedSize); drawing.valid()) {
+        if (size)
+            *size = drawing.get().size();
+        return drawing.get();
+    }
+
     QImage image = render(id.section(u'?', 0, 0), requestedSize);
     if (const QString treatment = id.section(u'?', 1); treatment == u"grey")
         turnGrey(image);

@@ -1,6 +1,7 @@
 #include "kit/stage/Stage.h"
 
 #include "kit/graphics/ArtProvider.h"
+#include "kit/graphics/AutoUtils.h"
 #include "kit/stage/Screen.h"
 #include "kit/stage/Ui.h"
 
@@ -12,6 +13,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <cmath>
 
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
@@ -79,11 +81,12 @@ bool confine(const QKeyEvent &key, const QQuickItem &scope)
 Stage::Stage(Clock &clock, SoundFactory &sounds)
     : m_engine(std::make_unique<QQmlEngine>())
     , m_window(std::make_unique<QQuickWindow>())
+    , m_art(new ArtProvider)
     , m_deletion(clock)
 {
     QThreadPool::globalInstance()->setMaxThreadCount(paintingThreads);
     m_engine->addImportPath(u":/qt/qml"_s);
-    m_engine->addImageProvider(u"art"_s, new ArtProvider);
+    m_engine->addImageProvider(u"art"_s, m_art);
     Ui::install(*m_engine, *m_window, sounds);
 
     m_window->setColor(Qt::black);
@@ -111,6 +114,19 @@ std::unique_ptr<QQuickItem> Stage::makeForm(Screen &screen, QQuickItem &host)
     if (form->objectName().isEmpty())
         form->setObjectName(screen.metaObject()->className());
     return form;
+}
+
+void Stage::drawAhead(const QString &name, QSizeF size)
+{
+    // As CacheAbleImage.qml asks for it.
+    const AutoUtils::Fit fit = AutoUtils::phoneView(m_window->size());
+    m_art->drawAhead(name, {static_cast<int>(std::ceil(size.width() * fit.scaleX)),
+                            static_cast<int>(std::ceil(size.height() * fit.scaleY))});
+}
+
+void Stage::endDrawingAhead()
+{
+    m_art->endDrawingAhead();
 }
 
 void Stage::retire(std::unique_ptr<Screen> screen)

@@ -4,10 +4,12 @@
 
 #include <QHash>
 #include <QObject>
+#include <QSizeF>
 
 #include <array>
 #include <deque>
 
+class ArtProvider;
 class QQmlComponent;
 class QQmlEngine;
 class QQuickItem;
@@ -32,6 +34,10 @@ public:
     QQuickItem &layer(Layer layer) const { return *m_layers[static_cast<size_t>(layer)]; }
 
     std::unique_ptr<QQuickItem> makeForm(Screen &screen, QQuickItem &host);
+    /// Starts drawing the picture of assets/art, at the size that an `Art` of that size in design units has in the
+    /// window as it is now. See `ArtProvider::drawAhead`.
+    void drawAhead(const QString &name, QSizeF size);
+    void endDrawingAhead();
     /// Stops the screen's clock now and deletes it in the next turn.
     void retire(std::unique_ptr<Screen> screen);
     void deleteRetired();
@@ -50,6 +56,8 @@ private:
 
     std::unique_ptr<QQmlEngine> m_engine;
     std::unique_ptr<QQuickWindow> m_window;
+    /// The engine owns it.
+    ArtProvider *m_art;
     std::array<QQuickItem *, 3> m_layers{};
     QHash<const QMetaObject *, QQmlComponent *> m_forms;
     std::deque<std::unique_ptr<Screen>> m_retired;
