@@ -12,14 +12,16 @@ namespace {
 constexpr Milliseconds updateInterval = 60s;
 } // namespace
 
-LocationLookup::LocationLookup(Location &location, SysCapUtil &sysCap, UserInfoWorker &heartbeat)
+LocationLookup::LocationLookup(Location &location, SysCapUtil &sysCap, UserInfoWorker &heartbeat, Clock &clock)
     : m_location(location)
     , m_heartbeat(heartbeat)
+    , m_patience(clock)
 {
     if (!location.isSupported()) {
         heartbeat.start();
         return;
     }
+    m_patience.start(patience, [this] { m_heartbeat.start(); });
     connect(&location, &Location::permissionChanged, this, &LocationLookup::followPermission);
     connect(&location, &Location::failed, this, &LocationLookup::finish);
     connect(&location, &Location::updated, this, [this, &sysCap](double latitude, double longitude) {
@@ -40,6 +42,7 @@ void LocationLookup::followPermission()
 
 void LocationLookup::finish()
 {
+    m_patience.stop();
     m_location.disconnect(this);
     m_location.stopUpdates();
     m_heartbeat.start();

@@ -93,7 +93,8 @@ void Marivend::init()
         enterLoginView();
 
     m_clock.schedule(locationDelay, [this] {
-        m_locationLookup = std::make_unique<LocationLookup>(m_core.platform.location, m_core.sysCap, *m_heartbeat);
+        m_locationLookup =
+            std::make_unique<LocationLookup>(m_core.platform.location, m_core.sysCap, *m_heartbeat, m_clock);
     });
 }
 

@@ -1,7 +1,12 @@
+#include "app/LocationLookup.h"
 #include "kit/SoundFactory.h"
+#include "platform/system/SystemLocation.h"
 #include "support/ExpectedWarnings.h"
 #include "support/StandInClient.h"
 
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QFile>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -27,8 +32,9 @@ protected:
     }
 };
 
-TEST_F(Application, TheHeartbeatWaitsOnlyForAPositionThatCanCome)
+TEST_F(Application, TheHeartbeatWaitsForAPositionTenSecondsAtMost)
 {
+    // Each starts the client and lets it come to the lookup.
     const auto start = [this](bool supported, bool permitted) {
         http.requests.clear();
         location.supported = supported;
@@ -49,8 +55,22 @@ TEST_F(Application, TheHeartbeatWaitsOnlyForAPositionThatCanCome)
     EXPECT_THAT(heartbeats(), ElementsAre("22.5,114.25", "22.5,114.25"));
     EXPECT_FALSE(location.updating);
 
+    // A service that says nothing, and finds the position only later.
+    start(true, true);
+    screen().advance(LocationLookup::patience - 1ms);
+    EXPECT_THAT(heartbeats(), IsEmpty());
+    screen().advance(1ms);
+    EXPECT_THAT(heartbeats(), ElementsAre(""));
+    EXPECT_TRUE(location.updating);
+    emit location.updated(22.5, 114.25);
+    EXPECT_FALSE(location.updating);
+    screen().advance(60s);
+    EXPECT_THAT(heartbeats(), ElementsAre("", "22.5,114.25"));
+
     start(true, true);
     emit location.failed();
+    EXPECT_THAT(heartbeats(), ElementsAre(""));
+    screen().advance(LocationLookup::patience);
     EXPECT_THAT(heartbeats(), ElementsAre(""));
 
     start(true, false);
@@ -93,6 +113,61 @@ TEST_F(Application, TheSplashShowsEveryPictureDrawnAheadForIt)
         launch();
         EXPECT_THAT(warnings.take(), IsEmpty()) << size.width() << 'x' << size.height();
     }
+}
+
+/// The client with one of Qt's own position sources.
+class RealLocation : public Application
+{
+protected:
+    ~RealLocation() override { quit(); }
+
+    /// Starts the client and lets it come to the lookup.
+    void start()
+    {
+        launch();
+        screen().advance(500ms);
+    }
+
+    /// By default the system's own, whatever the machine that runs the test has.
+    std::unique_ptr<SystemLocation> systemLocation = std::make_unique<SystemLocation>();
+
+private:
+    Platform platform() override { return {clock, random, socket, http, keyStore, audio, *systemLocation, device}; }
+};
+
+TEST_F(RealLocation, TheSystemsSourceHoldsTheHeartbeatBackTenSecondsAtMost)
+{
+    // Where no location service runs, Qt still hands out a source, which would never answer.
+    start();
+    screen().advance(LocationLookup::patience);
+    EXPECT_THAT(heartbeats(), ElementsAre(""));
+}
+
+TEST_F(RealLocation, ASilentSourceHoldsTheHeartbeatBackTenSeconds)
+{
+    // A receiver that plays back an empty log of positions.
+    const QTemporaryDir folder;
+    QFile log(folder.filePath("log.nmea"));
+    ASSERT_TRUE(log.open(QIODevice::WriteOnly));
+    systemLocation = std::make_unique<SystemLocation>("nmea", QVariantMap{{"nmea.source", log.fileName()}});
+    ASSERT_TRUE(systemLocation->isSupported());
+    start();
+    screen().advance(LocationLookup::patience - 1ms);
+    EXPECT_THAT(heartbeats(), IsEmpty());
+    screen().advance(1ms);
+    EXPECT_THAT(heartbeats(), ElementsAre(""));
+}
+
+TEST_F(RealLocation, ARefusalStartsTheHeartbeatAtOnce)
+{
+    // A receiver on a port where nothing listens.
+    systemLocation = std::make_unique<SystemLocation>("nmea", QVariantMap{{"nmea.source", "socket://127.0.0.1:1"}});
+    const ExpectedWarnings warnings;
+    start();
+    const QDeadlineTimer guard(60s);
+    while (heartbeats().isEmpty() && !guard.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
+    EXPECT_THAT(heartbeats(), ElementsAre(""));
 }
 
 TEST_F(Application, SuspensionMutesAGameButEndsALoginScreen)

@@ -27,7 +27,7 @@ TEST_F(Response, Bet)
 
     // What the client writes goes through a real socket before the watch is read.
     QTcpServer sink;
-    SystemTcpSocket wire;
+    SystemTcpSocket wire{clock};
     ASSERT_TRUE(sink.listen(QHostAddress::LocalHost));
     wire.connectTo(u"127.0.0.1"_s, sink.serverPort());
     ASSERT_TRUE(QTest::qWaitFor([&] { return wire.isConnected(); }));

@@ -128,6 +128,23 @@ TEST_F(LoopbackHttp, AStallCountsFromTheLastBytes)
     EXPECT_EQ(outcome(), Outcome::IoError);
 }
 
+TEST_F(LoopbackHttp, AnAnswerThatTricklesInEndsAtTheLimitOfTheCall)
+{
+    get(address());
+    receive();
+    peer->write("HTTP/1.1 200 OK\r\nContent-Length: 9\r\n\r\n");
+    for (Milliseconds sent = 10s; sent < SystemHttpClient::callLimit; sent += 10s) {
+        fake.clock.advance(10s);
+        peer->write("x");
+        const Milliseconds left = std::min(SystemHttpClient::stallLimit, SystemHttpClient::callLimit - sent);
+        ASSERT_TRUE(waitUntil([&] { return fake.clock.timeToNext() == left; }));
+    }
+    fake.clock.advance(9'999ms);
+    EXPECT_FALSE(answer);
+    fake.clock.advance(1ms);
+    EXPECT_EQ(outcome(), Outcome::IoError);
+}
+
 TEST_F(LoopbackHttp, AnUntrustedCertificateIsASecurityError)
 {
     const QTemporaryDir folder;

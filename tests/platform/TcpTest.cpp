@@ -9,10 +9,72 @@
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 using namespace std::chrono_literals;
 
 namespace {
+
+/// A listener that never accepts, and whose queue is full: the system drops each further attempt without a word, as
+/// it drops one on a route that has gone.
+class FullListener
+{
+public:
+    FullListener()
+    {
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t size = sizeof address;
+        auto *generic = reinterpret_cast<sockaddr *>(&address);
+        m_sockets.append(socket(AF_INET, SOCK_STREAM, 0));
+        if (bind(m_sockets[0], generic, size) != 0 || listen(m_sockets[0], 0) != 0
+            || getsockname(m_sockets[0], generic, &size) != 0)
+            throw std::runtime_error("cannot listen");
+        port = ntohs(address.sin_port);
+        for (int filler = 0; filler < 2; ++filler) {
+            m_sockets.append(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK, 0));
+            // Under way, which is all that a filler needs.
+            static_cast<void>(connect(m_sockets.last(), generic, size));
+        }
+    }
+    ~FullListener()
+    {
+        for (const int descriptor : m_sockets)
+            close(descriptor);
+    }
+    Q_DISABLE_COPY_MOVE(FullListener)
+
+    quint16 port = 0;
+
+private:
+    QList<int> m_sockets;
+};
+
+TEST(SystemSocket, AnAttemptThatHangsFailsAtItsLimit)
+{
+    const FullListener listener;
+    ManualClock clock;
+    SystemTcpSocket socket(clock);
+    int ends = 0;
+    int ioErrors = 0;
+    for (const auto end : {&TcpSocket::connected, &TcpSocket::closedByPeer, &TcpSocket::securityError})
+        QObject::connect(&socket, end, [&] { ++ends; });
+    QObject::connect(&socket, &TcpSocket::ioError, [&] { ++ioErrors; });
+
+    socket.connectTo(u"127.0.0.1"_s, listener.port);
+    clock.advance(SystemTcpSocket::attemptLimit - 1ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ioErrors, 0);
+    clock.advance(1ms);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ioErrors, 1);
+    EXPECT_EQ(ends, 0);
+    EXPECT_FALSE(socket.isConnected());
+}
 
 struct LoopbackTransport : testing::Test
 {
@@ -42,7 +104,7 @@ struct LoopbackTransport : testing::Test
     ManualClock clock;
     QTcpServer server;
     QTcpSocket *peer = nullptr;
-    SystemTcpSocket socket;
+    SystemTcpSocket socket{clock};
     CommandAssistant bus;
     CommandChannel channel{bus};
     FakeNotices notices;

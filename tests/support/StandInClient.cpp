@@ -11,7 +11,8 @@ namespace {
 class CountingSocket final : public TcpSocket
 {
 public:
-    CountingSocket()
+    explicit CountingSocket(Clock &clock)
+        : m_socket(clock)
     {
         for (const auto end :
              {&TcpSocket::connected, &TcpSocket::closedByPeer, &TcpSocket::ioError, &TcpSocket::securityError}) {
@@ -91,7 +92,8 @@ private:
 struct StandInClient::Network
 {
     explicit Network(Clock &clock)
-        : http(clock)
+        : socket(clock)
+        , http(clock)
     {}
 
     CountingSocket socket;

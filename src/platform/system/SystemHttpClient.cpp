@@ -28,12 +28,14 @@ public:
     Call(QNetworkReply *reply, Clock &clock, HttpClient::Handler handler)
         : m_reply(reply)
         , m_stall(clock)
+        , m_deadline(clock)
         , m_handler(std::move(handler))
     {
         reply->setReadBufferSize(SystemHttpClient::answerLimit);
         connect(reply, &QNetworkReply::readyRead, this, &Call::read);
         connect(reply, &QNetworkReply::finished, this, [this] { finish(outcomeOf(*m_reply)); });
         watchForStall();
+        m_deadline.start(SystemHttpClient::callLimit, [this] { finish(Outcome::IoError); });
     }
 
     ~Call() override { release(); }
@@ -64,6 +66,7 @@ private:
     void release()
     {
         m_stall.stop();
+        m_deadline.stop();
         if (auto *reply = std::exchange(m_reply, nullptr)) {
             reply->disconnect(this);
             reply->deleteLater();
@@ -72,6 +75,7 @@ private:
 
     QNetworkReply *m_reply;
     Timer m_stall;
+    Timer m_deadline;
     HttpClient::Handler m_handler;
     QByteArray m_body;
 };

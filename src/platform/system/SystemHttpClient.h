@@ -5,11 +5,13 @@
 
 class QNetworkAccessManager;
 
-/// HTTP and HTTPS with certificates checked. A request that stalls, or an answer that grows too long, is an I/O error.
+/// HTTP and HTTPS with certificates checked. A request that stalls, an answer that grows too long, and one that has not
+/// come whole within `callLimit`, however it trickles in, are I/O errors.
 class SystemHttpClient final : public HttpClient
 {
 public:
     static constexpr Milliseconds stallLimit{15'000};
+    static constexpr Milliseconds callLimit{60'000};
     static constexpr qsizetype answerLimit = qsizetype(4) * 1024 * 1024;
 
     explicit SystemHttpClient(Clock &clock);

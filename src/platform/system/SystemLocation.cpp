@@ -2,18 +2,30 @@
 
 #include <QGeoPositionInfoSource>
 
+#include <utility>
+
+SystemLocation::SystemLocation(QString sourceName, QVariantMap parameters)
+    : m_sourceName(std::move(sourceName))
+    , m_parameters(std::move(parameters))
+{}
+
 bool SystemLocation::isSupported()
 {
-    if (m_source)
-        return true;
-    m_source = QGeoPositionInfoSource::createDefaultSource(this);
+    if (std::exchange(m_looked, true))
+        return m_source != nullptr;
+    m_source = m_sourceName.isEmpty() ? QGeoPositionInfoSource::createDefaultSource(m_parameters, this)
+                                      : QGeoPositionInfoSource::createSource(m_sourceName, m_parameters, this);
     if (!m_source)
         return false;
+    // Qt hands out a source even where no location service runs. It then has no methods, and would never answer.
+    if (m_source->supportedPositioningMethods() == QGeoPositionInfoSource::NoPositioningMethods) {
+        delete std::exchange(m_source, nullptr);
+        return false;
+    }
 
     connect(m_source, &QGeoPositionInfoSource::positionUpdated, this, [this](const QGeoPositionInfo &position) {
         emit updated(position.coordinate().latitude(), position.coordinate().longitude());
     });
-    // Qt hands out a source even where no location service runs; only its first error tells.
     connect(m_source, &QGeoPositionInfoSource::errorOccurred, this, &Location::failed, Qt::QueuedConnection);
     return true;
 }

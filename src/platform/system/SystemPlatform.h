@@ -15,7 +15,7 @@ struct SystemPlatform
 {
     SystemClock clock;
     SystemRandom random;
-    SystemTcpSocket socket;
+    SystemTcpSocket socket{clock};
     SystemHttpClient http{clock};
     KeychainKeyStore keyStore;
     DeferredAudio audio;

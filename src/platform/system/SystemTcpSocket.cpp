@@ -10,6 +10,10 @@ namespace {
 constexpr qint64 readPortion = 64 * 1024LL;
 } // namespace
 
+SystemTcpSocket::SystemTcpSocket(Clock &clock)
+    : m_attempt(clock)
+{}
+
 SystemTcpSocket::~SystemTcpSocket()
 {
     release();
@@ -23,6 +27,7 @@ void SystemTcpSocket::connectTo(const QString &host, quint16 port)
     socket->setReadBufferSize(readPortion);
 
     connect(socket, &QTcpSocket::connected, this, [this, socket] {
+        m_attempt.stop();
         socket->setSocketOption(QAbstractSocket::LowDelayOption, 1);
         m_connected = true;
         emit connected();
@@ -37,6 +42,7 @@ void SystemTcpSocket::connectTo(const QString &host, quint16 port)
         },
         Qt::QueuedConnection);
 
+    m_attempt.start(attemptLimit, [this] { reportLoss(QAbstractSocket::SocketTimeoutError); });
     socket->connectToHost(host, port);
 }
 
@@ -64,6 +70,7 @@ quint16 SystemTcpSocket::localPort() const
 
 void SystemTcpSocket::release()
 {
+    m_attempt.stop();
     m_connected = false;
     if (auto *socket = std::exchange(m_socket, nullptr)) {
         socket->disconnect(this);

@@ -1,12 +1,18 @@
 #pragma once
 
 #include "platform/TcpSocket.h"
+#include "platform/Timer.h"
 
 class QTcpSocket;
 
+/// An attempt that has not connected within `attemptLimit`, the lookup of the host included, fails as an I/O error.
 class SystemTcpSocket final : public TcpSocket
 {
 public:
+    /// Qt's own limit is a minute, and a server whose queue is full, or a lost route, takes all of it.
+    static constexpr Milliseconds attemptLimit{15'000};
+
+    explicit SystemTcpSocket(Clock &clock);
     ~SystemTcpSocket() override;
 
     void connectTo(const QString &host, quint16 port) override;
@@ -24,4 +30,5 @@ private:
     /// A new one for each attempt, so that nothing of an earlier connection is ever heard again.
     QTcpSocket *m_socket = nullptr;
     bool m_connected = false;
+    Timer m_attempt;
 };
