@@ -10,6 +10,9 @@
 #include <QQuickWindow>
 #include <QScreen>
 
+#include <cstdio>
+#include <cstdlib>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -74,14 +77,9 @@ QSize fittingSize(const QScreen &screen)
     return AutoUtils::designSize.scaled(AutoUtils::designSize.boundedTo(room), Qt::KeepAspectRatio);
 }
 
-} // namespace
-
-int main(int argc, char *argv[])
+/// The client, until its window closes.
+int run(int &argc, char **argv, const Launch &launch)
 {
-    QCoreApplication::setApplicationName(u"marivend"_s);
-    QCoreApplication::setApplicationVersion(QStringLiteral(MARIVEND_VERSION));
-    const Launch launch = readCommandLine(argc, argv);
-
     chooseRenderer();
     const QGuiApplication application(argc, argv);
     QGuiApplication::setDesktopFileName(u"marivend"_s);
@@ -101,4 +99,22 @@ int main(int argc, char *argv[])
     window.resize(launch.size.value_or(fittingSize(*window.screen())));
     marivend.start();
     return QGuiApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication::setApplicationName(u"marivend"_s);
+    QCoreApplication::setApplicationVersion(QStringLiteral(MARIVEND_VERSION));
+    const Launch launch = readCommandLine(argc, argv);
+    const int code = run(argc, argv, launch);
+    // Everything of ours is gone, but the audio thread may still be blocked on a sound server that never answers. The
+    // usual exit would then tear down Qt Multimedia's globals under it, after first waiting for the server (see
+    // ~DeferredAudio), so the process ends without running them.
+    if (!DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer(0))) {
+        std::fflush(nullptr);
+        std::quick_exit(code);
+    }
+    return code;
 }

@@ -1,8 +1,13 @@
+#include "WaitUntil.h"
 #include "platform/system/DeferredAudio.h"
 #include "platform/system/Voices.h"
 #include "support/ExpectedWarnings.h"
 
-#include <QElapsedTimer>
+#include <QFile>
+#include <QLibrary>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QTemporaryDir>
 
 #include <gmock/gmock.h>
 
@@ -13,6 +18,10 @@ namespace {
 
 const QUrl ding(u"qrc:/sounds/ding.wav"_s);
 const QUrl button(u"qrc:/sounds/button.wav"_s);
+const QUrl dida(u"qrc:/sounds/dida.wav"_s);
+
+/// Against a hang, for what must come.
+constexpr std::chrono::seconds guard(60);
 
 struct FakeVoice final : Voice
 {
@@ -90,22 +99,99 @@ TEST_F(VoicesTest, StoppingAllSilencesEveryVoiceOfEverySound)
         EXPECT_FALSE(voice->sounding) << sound.toString().toStdString();
 }
 
-// No sound server and so no audio device, as on the machines that run the tests: the real module loads, and every play
-// and stop returns at once instead of waiting for a sound that will never be heard.
-TEST(SystemAudio, WithoutAnAudioDeviceEveryPlayReturnsAtOnce)
+// Every call reaches the module in the audio thread, which also makes and destroys it, and each of the caller's
+// channels names the module's: a looping sound's however many have been played since.
+TEST(DeferredAudio, CarriesOutEveryCallOnTheModuleInItsOwnThread)
 {
+    QLibrary module(QStringLiteral(NOTING_AUDIO_MODULE_FOLDER "/marivend-audio"));
+    const auto takeNotedCalls = reinterpret_cast<void (*)(QStringList *)>(module.resolve("takeNotedCalls"));
+    ASSERT_TRUE(takeNotedCalls) << module.errorString().toStdString();
+    const QUrl roll(u"qrc:/sounds/touzi-1.wav"_s);
+    constexpr int dings = 70;
+    {
+        DeferredAudio audio({QStringLiteral(NOTING_AUDIO_MODULE_FOLDER)});
+        const SoundChannel tick = audio.play(dida, 0.3, Audio::Repeat::Forever);
+        for (int played = 0; played < dings; ++played)
+            audio.play(ding, 1, Audio::Repeat::Once);
+        audio.stop(audio.play(roll, 1, Audio::Repeat::Once));
+        audio.stop(tick);
+        audio.stop(tick);
+        audio.stopAll();
+        ASSERT_TRUE(audio.carriedOut(QDeadlineTimer(guard)));
+        EXPECT_TRUE(audio.loaded());
+    }
+
+    QStringList expected{u"made"_s, u"play dida.wav on 101"_s};
+    for (int played = 0; played < dings; ++played)
+        expected.append(u"play ding.wav on %1"_s.arg(102 + played));
+    expected.append({u"play touzi-1.wav on 172"_s, u"stop 172"_s, u"stop 101"_s, u"stop all"_s, u"destroyed"_s});
+    for (QString &call : expected)
+        call.prepend(u"audio: "_s);
+    QStringList noted;
+    takeNotedCalls(&noted);
+    EXPECT_EQ(noted, expected);
+}
+
+/// Qt looks for audio devices once in a process, so each test of the real module needs a process of its own, as CTest
+/// gives it.
+bool firstLookInThisProcess()
+{
+    static bool looked = false;
+    return !std::exchange(looked, true);
+}
+
+// No sound server and so no audio device, as on the machines that run the tests: the real module loads in the audio
+// thread, which carries out every play and stop, and stops with its owner.
+TEST(SystemAudio, WithoutAnAudioDeviceTheModuleLoadsAndCarriesOutEveryCall)
+{
+    if (!firstLookInThisProcess())
+        GTEST_SKIP() << "Qt has already looked for audio devices in this process";
     qputenv("PULSE_SERVER", "unix:/nonexistent");
     const ExpectedWarnings warnings;
-    DeferredAudio audio({QStringLiteral(MARIVEND_AUDIO_MODULE_FOLDER)});
-    QElapsedTimer timer;
-    timer.start();
-    const SoundChannel tick = audio.play(u"qrc:/sounds/dida.wav"_s, 0.3, Audio::Repeat::Forever);
+    {
+        DeferredAudio audio({QStringLiteral(MARIVEND_AUDIO_MODULE_FOLDER)});
+        EXPECT_FALSE(audio.loaded());
+        const SoundChannel tick = audio.play(dida, 0.3, Audio::Repeat::Forever);
+        for (int die = 0; die < 3; ++die)
+            audio.play(ding, 1, Audio::Repeat::Once);
+        audio.stop(tick);
+        audio.stopAll();
+        ASSERT_TRUE(audio.carriedOut(QDeadlineTimer(guard)));
+        EXPECT_TRUE(audio.loaded());
+    }
+    EXPECT_TRUE(DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer(0)));
+}
+
+// A sound server that takes the connection and never answers holds up Qt's first look for an audio device for half a
+// minute. The audio thread waits for it; the caller does not, not even to destroy the audio.
+TEST(SystemAudio, ASilentSoundServerHoldsUpNoCall)
+{
+    if (!firstLookInThisProcess())
+        GTEST_SKIP() << "Qt has already looked for audio devices in this process";
+    const QTemporaryDir folder;
+    QLocalServer server;
+    ASSERT_TRUE(server.listen(folder.filePath(u"native"_s)));
+    qputenv("PULSE_SERVER", "unix:" + QFile::encodeName(server.fullServerName()));
+    const ExpectedWarnings warnings;
+    auto audio = std::make_unique<DeferredAudio>(QStringList{QStringLiteral(MARIVEND_AUDIO_MODULE_FOLDER)});
+
+    const SoundChannel tick = audio->play(dida, 0.3, Audio::Repeat::Forever);
+    ASSERT_TRUE(waitUntil([&] { return server.hasPendingConnections(); }));
+    const std::unique_ptr<QLocalSocket> connection(server.nextPendingConnection());
+    // The module has loaded and is looking for a device; these return all the same, and none is carried out.
+    EXPECT_TRUE(audio->loaded());
     for (int die = 0; die < 3; ++die)
-        audio.play(ding, 1, Audio::Repeat::Once);
-    audio.stop(tick);
-    audio.stopAll();
-    EXPECT_TRUE(audio.loaded());
-    EXPECT_LT(timer.elapsed(), 2000);
+        audio->play(ding, 1, Audio::Repeat::Once);
+    audio->stop(tick);
+    audio->stopAll();
+    EXPECT_FALSE(audio->carriedOut(QDeadlineTimer(0)));
+
+    audio.reset();
+    EXPECT_FALSE(DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer(0)));
+
+    // Once the server hangs up, the look fails, and the thread left behind ends.
+    connection->abort();
+    EXPECT_TRUE(DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer(guard)));
 }
 
 } // namespace

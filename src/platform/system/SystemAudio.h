@@ -5,7 +5,7 @@
 #include <optional>
 
 /// Plays on Qt's sound effects, a few for each sound (see Voices), each loaded at its first play and kept. Without an
-/// audio device nothing is loaded at all.
+/// audio device nothing is loaded at all. Made, used and destroyed in DeferredAudio's thread, as are all the effects.
 class SystemAudio final : public Audio
 {
 public:
