@@ -109,10 +109,10 @@ int main(int argc, char *argv[])
     QCoreApplication::setApplicationVersion(QStringLiteral(MARIVEND_VERSION));
     const Launch launch = readCommandLine(argc, argv);
     const int code = run(argc, argv, launch);
-    // Everything of ours is gone, but the audio thread may still be blocked on a sound server that never answers. The
-    // usual exit would then tear down Qt Multimedia's globals under it, after first waiting for the server (see
-    // ~DeferredAudio), so the process ends without running them.
-    if (!DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer(0))) {
+    // Everything of ours is gone, but the thread of a sound or a location service that never answers may still be
+    // blocked on it. The usual exit would then tear down the globals of Qt Multimedia or Qt D-Bus under it, Qt
+    // Multimedia's after first waiting for the server, so the process ends without running them.
+    if (!ServiceThread::threadsLeftBehindEnded(QDeadlineTimer(0))) {
         std::fflush(nullptr);
         std::quick_exit(code);
     }

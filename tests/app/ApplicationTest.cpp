@@ -1,7 +1,9 @@
 #include "app/LocationLookup.h"
 #include "kit/SoundFactory.h"
+#include "platform/WaitUntil.h"
 #include "platform/system/SystemLocation.h"
 #include "support/ExpectedWarnings.h"
+#include "support/SilentBus.h"
 #include "support/StandInClient.h"
 
 #include <QCoreApplication>
@@ -152,6 +154,7 @@ TEST_F(RealLocation, ASilentSourceHoldsTheHeartbeatBackTenSeconds)
     systemLocation = std::make_unique<SystemLocation>("nmea", QVariantMap{{"nmea.source", log.fileName()}});
     ASSERT_TRUE(systemLocation->isSupported());
     start();
+    ASSERT_TRUE(systemLocation->carriedOut(QDeadlineTimer(60s)));
     screen().advance(LocationLookup::patience - 1ms);
     EXPECT_THAT(heartbeats(), IsEmpty());
     screen().advance(1ms);
@@ -168,6 +171,29 @@ TEST_F(RealLocation, ARefusalStartsTheHeartbeatAtOnce)
     while (heartbeats().isEmpty() && !guard.hasExpired())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 100);
     EXPECT_THAT(heartbeats(), ElementsAre(""));
+}
+
+TEST_F(RealLocation, AServiceThatNeverAnswersHoldsUpNeitherTheWindowNorTheHeartbeat)
+{
+    // Even asking the system's source what it can do is a call to that service.
+    SilentLocationService service;
+    ASSERT_TRUE(service.ready());
+    int failures = 0;
+    QObject::connect(systemLocation.get(), &Location::failed, [&failures] { ++failures; });
+    start();
+    ASSERT_TRUE(service.wasAsked());
+    screen().advance(LocationLookup::patience - 1ms);
+    EXPECT_THAT(heartbeats(), IsEmpty());
+    screen().advance(1ms);
+    EXPECT_THAT(heartbeats(), ElementsAre(""));
+    EXPECT_FALSE(systemLocation->carriedOut(QDeadlineTimer(0))) << "the service should still be being asked";
+
+    // Once the service goes, the bus answers for it, and the source turns out to know no way.
+    service.leave();
+    EXPECT_TRUE(systemLocation->carriedOut(QDeadlineTimer(60s)));
+    EXPECT_TRUE(waitUntil([&] { return failures == 1; }));
+    screen().advance(60s);
+    EXPECT_THAT(heartbeats(), ElementsAre("", ""));
 }
 
 TEST_F(Application, SuspensionMutesAGameButEndsALoginScreen)

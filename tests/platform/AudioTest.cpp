@@ -159,7 +159,7 @@ TEST(SystemAudio, WithoutAnAudioDeviceTheModuleLoadsAndCarriesOutEveryCall)
         ASSERT_TRUE(audio.carriedOut(QDeadlineTimer(guard)));
         EXPECT_TRUE(audio.loaded());
     }
-    EXPECT_TRUE(DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer(0)));
+    EXPECT_TRUE(ServiceThread::threadsLeftBehindEnded(QDeadlineTimer(0)));
 }
 
 // A sound server that takes the connection and never answers holds up Qt's first look for an audio device for half a
@@ -187,11 +187,11 @@ TEST(SystemAudio, ASilentSoundServerHoldsUpNoCall)
     EXPECT_FALSE(audio->carriedOut(QDeadlineTimer(0)));
 
     audio.reset();
-    EXPECT_FALSE(DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer(0)));
+    EXPECT_FALSE(ServiceThread::threadsLeftBehindEnded(QDeadlineTimer(0)));
 
     // Once the server hangs up, the look fails, and the thread left behind ends.
     connection->abort();
-    EXPECT_TRUE(DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer(guard)));
+    EXPECT_TRUE(ServiceThread::threadsLeftBehindEnded(QDeadlineTimer(guard)));
 }
 
 } // namespace

@@ -2,24 +2,16 @@
 
 #include <QCoreApplication>
 #include <QLibrary>
-#include <QMutex>
-#include <QThread>
-#include <QWaitCondition>
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <deque>
 #include <map>
 #include <utility>
-#include <vector>
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-/// How long going waits for the thread to stop: long enough for an idle one, short enough not to be felt.
-constexpr std::chrono::milliseconds stopWait(250);
 
 std::unique_ptr<Audio> loadAudio(const QStringList &folders)
 {
@@ -31,38 +23,6 @@ std::unique_ptr<Audio> loadAudio(const QStringList &folders)
     }
     qWarning("No sound: %s", qUtf8Printable(module.errorString()));
     return nullptr;
-}
-
-/// Carries out the calls posted to its player and, once asked to quit, destroys it.
-class PlayerThread final : public QThread
-{
-public:
-    explicit PlayerThread(std::unique_ptr<QObject> player)
-        : m_player(std::move(player))
-    {
-        setObjectName(u"audio"_s);
-        m_player->moveToThread(this);
-    }
-
-protected:
-    void run() override
-    {
-        exec();
-        m_player.reset();
-        // A sound effect leaves its insides to deleteLater, which the loop, now ended, would never get to.
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-private:
-    std::unique_ptr<QObject> m_player;
-};
-
-/// The threads of DeferredAudios that have gone while the threads were blocked on the sound server. They belong to the
-/// process rather than to any owner, and so does this list.
-std::vector<QThread *> &leftBehind()
-{
-    static std::vector<QThread *> threads;
-    return threads;
 }
 
 } // namespace
@@ -115,23 +75,6 @@ public:
         m_audio->stopAll();
     }
 
-    /// Counts one more call carried out.
-    void countCall()
-    {
-        const QMutexLocker lock(&m_mutex);
-        ++m_calls;
-        m_progress.wakeAll();
-    }
-    /// Whether this many calls have been carried out, waiting for them at most until the deadline.
-    bool waitForCalls(quint64 calls, QDeadlineTimer deadline)
-    {
-        QMutexLocker lock(&m_mutex);
-        bool woken = true;
-        while (m_calls < calls && woken)
-            woken = m_progress.wait(&m_mutex, deadline);
-        return m_calls >= calls;
-    }
-
     std::atomic<bool> loaded = false;
     /// Set as the owner goes, so that what it left queued is dropped.
     std::atomic<bool> closing = false;
@@ -148,9 +91,6 @@ private:
     /// Ours to the module's: a looping sound's until it is stopped, and the latest of those played once.
     std::map<SoundChannel, SoundChannel> m_looping;
     std::deque<Mapped> m_once;
-    QMutex m_mutex;
-    QWaitCondition m_progress;
-    quint64 m_calls = 0;
 };
 
 DeferredAudio::DeferredAudio(QStringList folders)
@@ -159,19 +99,8 @@ DeferredAudio::DeferredAudio(QStringList folders)
 
 DeferredAudio::~DeferredAudio()
 {
-    if (!m_thread)
-        return;
-    m_player->closing = true;
-    m_thread->quit();
-    if (m_thread->wait(stopWait))
-        return;
-    // It is still inside a call, blocked on the sound server, and Qt Multimedia has no way to cancel that; a QThread
-    // destroyed while it runs aborts the process. So the thread is left to end on its own once the server answers or
-    // the lookup times out, and destroys the player as it ends. Until then nothing that it uses may be destroyed, and
-    // that includes Qt Multimedia's globals, which the process's exit tears down: the holder of the device list would
-    // wait for the lookup to end and then free the list under the thread, which goes on to read it. Hence main asks
-    // threadsLeftBehindEnded before it returns.
-    leftBehind().push_back(m_thread.release());
+    if (m_player)
+        m_player->closing = true;
 }
 
 SoundChannel DeferredAudio::play(const QUrl &sound, double volume, Repeat repeat)
@@ -200,18 +129,7 @@ bool DeferredAudio::loaded() const
 
 bool DeferredAudio::carriedOut(QDeadlineTimer deadline) const
 {
-    return !m_thread || m_player->waitForCalls(m_posted, deadline);
-}
-
-bool DeferredAudio::threadsLeftBehindEnded(QDeadlineTimer deadline)
-{
-    std::erase_if(leftBehind(), [deadline](QThread *thread) {
-        if (!thread->wait(deadline))
-            return false;
-        delete thread;
-        return true;
-    });
-    return leftBehind().empty();
+    return !m_thread || m_thread->carriedOut(deadline);
 }
 
 void DeferredAudio::post(std::function<void(Player &)> call)
@@ -224,15 +142,7 @@ void DeferredAudio::post(std::function<void(Player &)> call)
         }
         auto player = std::make_unique<Player>(m_folders);
         m_player = player.get();
-        m_thread = std::make_unique<PlayerThread>(std::move(player));
-        m_thread->start();
+        m_thread = std::make_unique<ServiceThread>("audio", std::move(player));
     }
-    ++m_posted;
-    QMetaObject::invokeMethod(
-        m_player,
-        [player = m_player, call = std::move(call)] {
-            call(*player);
-            player->countCall();
-        },
-        Qt::QueuedConnection);
+    m_thread->post([player = m_player, call = std::move(call)] { call(*player); });
 }

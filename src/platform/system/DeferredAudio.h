@@ -1,14 +1,13 @@
 #pragma once
 
 #include "platform/Audio.h"
+#include "platform/system/ServiceThread.h"
 
 #include <QDeadlineTimer>
 #include <QStringList>
 
 #include <functional>
 #include <memory>
-
-class QThread;
 
 /// Plays in a thread of its own, started at the first sound, which loads the audio module and makes, uses and destroys
 /// every Qt Multimedia object. Linked in, Qt Multimedia and its dozen codec libraries would make every start a tenth
@@ -20,8 +19,7 @@ class DeferredAudio final : public Audio
 public:
     /// Looks for the module in the folders, by default beside the program and then among its installed libraries.
     explicit DeferredAudio(QStringList folders = {});
-    /// Stops the thread, but waits for it only briefly: one still blocked on the sound server is left behind to end
-    /// on its own (see threadsLeftBehindEnded).
+    /// Drops what is still queued. A thread still blocked on the sound server is left behind (see ServiceThread).
     ~DeferredAudio() override;
     Q_DISABLE_COPY_MOVE(DeferredAudio)
 
@@ -35,19 +33,14 @@ public:
     /// tests wait for it.
     bool carriedOut(QDeadlineTimer deadline) const;
 
-    /// Whether every thread that a DeferredAudio left behind has ended, waiting for them at most until the deadline.
-    /// While one has not, the process must not run Qt Multimedia's teardown (see main). From the UI thread only.
-    static bool threadsLeftBehindEnded(QDeadlineTimer deadline);
-
 private:
     class Player;
 
     void post(std::function<void(Player &)> call);
 
     QStringList m_folders;
-    std::unique_ptr<QThread> m_thread;
+    std::unique_ptr<ServiceThread> m_thread;
     /// Lives in the thread, which destroys it as it ends.
     Player *m_player = nullptr;
     quint64 m_plays = 0;
-    quint64 m_posted = 0;
 };
