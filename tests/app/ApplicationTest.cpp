@@ -1,5 +1,6 @@
 #include "app/LocationLookup.h"
 #include "kit/SoundFactory.h"
+#include "kit/stage/Stage.h"
 #include "platform/WaitUntil.h"
 #include "platform/system/SystemLocation.h"
 #include "support/ExpectedWarnings.h"
@@ -9,6 +10,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QFile>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 
 using namespace std::chrono_literals;
@@ -107,10 +109,12 @@ TEST_F(Application, AStoreThatCannotBeWrittenIsReportedOnceAndTheGameGoesOn)
 
 TEST_F(Application, TheSplashShowsEveryPictureDrawnAheadForIt)
 {
-    // Each picture that no form takes is a warning.
+    // Each picture that no form takes is a warning. CTest runs this at several device pixel ratios as well.
+    const double ratio = qEnvironmentVariable("QT_SCALE_FACTOR", "1").toDouble();
     for (const QSize size : {QSize(640, 960), QSize(360, 800), QSize(540, 960), QSize(1024, 768)}) {
         windowSize = size;
         create();
+        ASSERT_EQ(context().stage.window().effectiveDevicePixelRatio(), ratio);
         ExpectedWarnings warnings;
         launch();
         EXPECT_THAT(warnings.take(), IsEmpty()) << size.width() << 'x' << size.height();

@@ -24,12 +24,13 @@ void pass(std::chrono::milliseconds duration)
     loop.exec();
 }
 
-Process::Process(const QString &program, const QStringList &arguments)
+Process::Process(const QString &program, const QStringList &arguments, const QProcessEnvironment &environment)
 {
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(u"QT_LOGGING_RULES"_s, u"qt.scenegraph.time.renderloop.debug=true"_s);
-    environment.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
-    m_process.setProcessEnvironment(environment);
+    QProcessEnvironment whole = QProcessEnvironment::systemEnvironment();
+    whole.insert(environment);
+    whole.insert(u"QT_LOGGING_RULES"_s, u"qt.scenegraph.time.renderloop.debug=true"_s);
+    whole.insert(u"QT_FORCE_STDERR_LOGGING"_s, u"1"_s);
+    m_process.setProcessEnvironment(whole);
     m_process.setReadChannel(QProcess::StandardError);
     QObject::connect(&m_process, &QProcess::readyRead, [this] {
         while (m_process.canReadLine())

@@ -14,8 +14,10 @@ void pass(std::chrono::milliseconds duration);
 class Process
 {
 public:
-    /// Returns once the first frame is on the display.
-    explicit Process(const QString &program, const QStringList &arguments = {});
+    /// Returns once the first frame is on the display. The program has this process's environment, and `environment`
+    /// on top.
+    explicit Process(const QString &program, const QStringList &arguments = {},
+                     const QProcessEnvironment &environment = {});
     ~Process();
     Q_DISABLE_COPY_MOVE(Process)
 

@@ -43,7 +43,10 @@ protected:
         EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(content) == content.size());
     }
 
-    static Process launchClient() { return Process(CLIENT_PROGRAM, {u"--size"_s, u"640x960"_s}); }
+    static Process launchClient(const QProcessEnvironment &environment = {})
+    {
+        return Process(CLIENT_PROGRAM, {u"--size"_s, u"640x960"_s}, environment);
+    }
 
     bool wasAsked(int code) { return std::ranges::count(server.takeRequests(), code, &standin::Request::code) > 0; }
 
@@ -84,6 +87,17 @@ TEST_F(Program, Start)
     const Medians times = interleave(
         41, [] { return launchClient().timeToFirstFrame(); }, [] { return Process(BARE_PROGRAM).timeToFirstFrame(); });
     Report::ratio("start to first frame", times, "ms", "bare window", 1.4);
+}
+
+TEST_F(Program, StartAtPixelRatio2)
+{
+    // Each picture has four times the pixels.
+    QProcessEnvironment environment;
+    environment.insert(u"QT_SCALE_FACTOR"_s, u"2"_s);
+    const Medians times = interleave(
+        41, [&environment] { return launchClient(environment).timeToFirstFrame(); },
+        [&environment] { return Process(BARE_PROGRAM, {}, environment).timeToFirstFrame(); });
+    Report::ratio("start to first frame at pixel ratio 2", times, "ms", "bare window at ratio 2", 1.4);
 }
 
 TEST_F(Program, Footprint)

@@ -6,10 +6,12 @@
 #include "kit/stage/Ui.h"
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QQmlComponent>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QStyleHints>
 #include <QThreadPool>
 
 #include <algorithm>
@@ -118,10 +120,16 @@ std::unique_ptr<QQuickItem> Stage::makeForm(Screen &screen, QQuickItem &host)
 
 void Stage::drawAhead(const QString &name, QSizeF size)
 {
-    // As CacheAbleImage.qml asks for it.
+    // A platform that shows windows full screen or maximised gives this one its size only as it shows, and the first
+    // frame then asks for every picture anew at that size.
+    if (const QStyleHints *hints = QGuiApplication::styleHints(); hints->showIsFullScreen() || hints->showIsMaximized())
+        return;
+    // The source size that CacheAbleImage.qml sets, which Qt Quick scales by the window's ratio, rounding each side,
+    // before it asks. Until the window shows, its ratio is that of its screen.
     const AutoUtils::Fit fit = AutoUtils::phoneView(m_window->size());
-    m_art->drawAhead(name, {static_cast<int>(std::ceil(size.width() * fit.scaleX)),
-                            static_cast<int>(std::ceil(size.height() * fit.scaleY))});
+    const QSize sourceSize(static_cast<int>(std::ceil(size.width() * fit.scaleX)),
+                           static_cast<int>(std::ceil(size.height() * fit.scaleY)));
+    m_art->drawAhead(name, sourceSize * m_window->effectiveDevicePixelRatio());
 }
 
 void Stage::endDrawingAhead()

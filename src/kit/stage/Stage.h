@@ -34,8 +34,9 @@ public:
     QQuickItem &layer(Layer layer) const { return *m_layers[static_cast<size_t>(layer)]; }
 
     std::unique_ptr<QQuickItem> makeForm(Screen &screen, QQuickItem &host);
-    /// Starts drawing the picture of assets/art, at the size that an `Art` of that size in design units has in the
-    /// window as it is now. See `ArtProvider::drawAhead`.
+    /// Starts drawing the picture of assets/art, at the size in device pixels that an `Art` of that size in design
+    /// units asks for in the window as it is now. See `ArtProvider::drawAhead`. Does nothing on a platform that gives
+    /// the window another size as it shows.
     void drawAhead(const QString &name, QSizeF size);
     void endDrawingAhead();
     /// Stops the screen's clock now and deletes it in the next turn.
