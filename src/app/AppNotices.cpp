@@ -23,14 +23,14 @@ void AppNotices::showMessage(const QString &title, const QString &text)
     MessageBox::show(m_context, MessageBox::Type::OK, title, text);
 }
 
-void AppNotices::showOffer(const Offer &offer)
+void AppNotices::showOffer(const Offer &offer, std::source_location asker)
 {
     auto *box = MessageBox::show(m_context, MessageBox::Type::OKCANCEL, offer.title, offer.text);
     box->setCaptions(offer.okCaption, offer.cancelCaption);
     if (offer.accepted)
-        box->on(MessageBox::Answer::OK, box, offer.accepted);
+        box->on(MessageBox::Answer::OK, box, offer.accepted, asker);
     if (offer.declined)
-        box->on(MessageBox::Answer::Cancel, box, offer.declined);
+        box->on(MessageBox::Answer::Cancel, box, offer.declined, asker);
 }
 
 void AppNotices::demandPasswordChange()

@@ -18,7 +18,7 @@ public:
     void closeReconnecting() override { m_reconnecting.close(); }
     void showToast(const QString &text) override;
     void showMessage(const QString &title, const QString &text) override;
-    void showOffer(const Offer &offer) override;
+    void showOffer(const Offer &offer, std::source_location asker) override;
     void demandPasswordChange() override;
 
     /// Closes the forced dialog, which has no button for that.

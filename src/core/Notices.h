@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <source_location>
 
 /// What the core and the trial tell the user without knowing which screen shows. All texts are plain.
 class Notices
@@ -27,6 +28,8 @@ public:
     virtual void closeReconnecting() = 0;
     virtual void showToast(const QString &text) = 0;
     virtual void showMessage(const QString &title, const QString &text) = 0;
-    virtual void showOffer(const Offer &offer) = 0;
+    /// A box like one that shows already may be handed back; an offer from the same place as one that it carries adds
+    /// no second action, an offer from another place adds its own.
+    virtual void showOffer(const Offer &offer, std::source_location asker = std::source_location::current()) = 0;
     virtual void demandPasswordChange() = 0;
 };

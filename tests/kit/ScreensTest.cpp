@@ -238,13 +238,19 @@ TEST_F(ScreensTest, ABoxShownAgainWhileItIsOpenRunsEachActionOnce)
                                .cancelCaption = u"取消"_s,
                                .accepted = [&] { ++topUps; },
                                .declined = [&] { ++declines; }};
+    const auto offerTopUp = [&] { core().notices.showOffer(topUp); };
     connectionLost();
-    core().notices.showOffer(topUp);
+    offerTopUp();
     connectionLost();
-    core().notices.showOffer(topUp);
+    offerTopUp();
+    // The same words offered from elsewhere, for something else.
+    int gifts = 0;
+    core().notices.showOffer(
+        {.title = topUp.title, .text = topUp.text, .okCaption = u"领取"_s, .accepted = [&] { ++gifts; }});
     EXPECT_EQ(screen().findAll("MessageBox").size(), 10);
+    EXPECT_EQ(screen().text("MessageBox/okayBtn"), "领取");
     screen().tap("okayBtn");
-    EXPECT_EQ(std::pair(topUps, declines), std::pair(1, 0));
+    EXPECT_EQ(std::tuple(topUps, declines, gifts), std::tuple(1, 0, 1));
     screen().tap("okayBtn");
     EXPECT_EQ(reconnects, 1);
 

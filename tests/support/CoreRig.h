@@ -14,7 +14,7 @@ struct FakeNotices final : Notices
     void closeReconnecting() override { reconnecting = false; }
     void showToast(const QString &text) override { toasts.append(text); }
     void showMessage(const QString &title, const QString &text) override { messages.append(title + u'|' + text); }
-    void showOffer(const Offer &offer) override { offers.append(offer); }
+    void showOffer(const Offer &offer, std::source_location /*asker*/) override { offers.append(offer); }
     void demandPasswordChange() override { ++passwordDemands; }
 
     bool busy = false;
