@@ -12,6 +12,9 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <utility>
+#include <vector>
 
 using namespace Qt::StringLiterals;
 
@@ -70,6 +73,75 @@ void chooseRenderer()
 #endif
 }
 
+/// While the application is made: the message handler from before, and the messages held back from it.
+struct HeldMessages
+{
+    struct Message
+    {
+        QtMsgType type;
+        QByteArray category;
+        QString text;
+    };
+
+    QtMessageHandler previous = nullptr;
+    std::vector<Message> messages;
+
+    static HeldMessages &now()
+    {
+        static HeldMessages held;
+        return held;
+    }
+
+    void replay()
+    {
+        for (const Message &message : std::exchange(messages, {})) {
+            const char *category = message.category.isNull() ? nullptr : message.category.constData();
+            previous(message.type, QMessageLogContext(nullptr, 0, nullptr, category), message.text);
+        }
+    }
+};
+
+/// Why the platform could not start, for a user who may have no desktop at all.
+QString missingDisplay()
+{
+    if (const QString platform = qEnvironmentVariable("QT_QPA_PLATFORM"); !platform.isEmpty())
+        return u"the platform \"%1\" could not be started"_s.arg(platform);
+    for (const char *variable : {"WAYLAND_DISPLAY", "DISPLAY"}) {
+        if (const QString display = qEnvironmentVariable(variable); !display.isEmpty())
+            return u"cannot open the display \"%1\""_s.arg(display);
+    }
+    return u"no display was found: start it on a desktop, or name one with DISPLAY or WAYLAND_DISPLAY"_s;
+}
+
+/// Qt ends the program where no platform plugin starts, with an abort and a paragraph that blames the installation,
+/// after the plugins' own warnings. While the application is made, its messages are held back, and that end is one
+/// line and a failure like any other bad start.
+class PlatformStart
+{
+public:
+    PlatformStart() { HeldMessages::now().previous = qInstallMessageHandler(&hold); }
+    ~PlatformStart()
+    {
+        qInstallMessageHandler(HeldMessages::now().previous);
+        HeldMessages::now().replay();
+    }
+    Q_DISABLE_COPY_MOVE(PlatformStart)
+
+private:
+    static void hold(QtMsgType type, const QMessageLogContext &context, const QString &text)
+    {
+        HeldMessages &held = HeldMessages::now();
+        if (type != QtFatalMsg)
+            return held.messages.push_back({type, context.category, text});
+        if (text.contains(u"platform plugin"_s)) {
+            fprintf(stderr, "marivend: %s\n", qUtf8Printable(missingDisplay()));
+            std::_Exit(EXIT_FAILURE);
+        }
+        held.replay();
+        held.previous(type, context, text);
+    }
+};
+
 /// The design size, or as much of it as the screen holds.
 QSize fittingSize(const QScreen &screen)
 {
@@ -81,7 +153,9 @@ QSize fittingSize(const QScreen &screen)
 int run(int &argc, char **argv, const Launch &launch)
 {
     chooseRenderer();
+    std::optional<PlatformStart> platformStart(std::in_place);
     const QGuiApplication application(argc, argv);
+    platformStart.reset();
     QGuiApplication::setDesktopFileName(u"marivend"_s);
 
     SystemPlatform platform;

@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <csignal>
+#include <optional>
 #include <sys/resource.h>
 
 namespace {
@@ -17,16 +18,26 @@ TEST(CommandLine, AnswersOrRefusesInOneLine)
         QStringList arguments;
         int status;
         const char *output;
+        /// In place of the offscreen platform.
+        std::optional<QString> display = {};
     };
     for (const Case &call : {Case{{"--version"}, 0, "marivend [0-9]+\\.[0-9]+\\.[0-9]+\n"},
                              Case{{"--config", "/no/such.ini"}, 1, "marivend: cannot read /no/such.ini: [^\n]+\n"},
                              Case{{"--size", "640"}, 1, "marivend: --size must be WxH[^\n]+\n"},
-                             Case{{"--bogus"}, 1, "marivend: Unknown option 'bogus'.\n"}}) {
+                             Case{{"--bogus"}, 1, "marivend: Unknown option 'bogus'.\n"},
+                             Case{{}, 1, "marivend: no display was found: [^\n]+\n", ""},
+                             Case{{}, 1, "marivend: cannot open the display \":9999\"\n", ":9999"}}) {
         QProcess program;
         program.setProcessChannelMode(QProcess::MergedChannels);
         // Qt leaves through exit() here, which frees nothing.
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert("ASAN_OPTIONS", "detect_leaks=0");
+        if (call.display) {
+            for (const char *variable : {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"})
+                environment.remove(variable);
+            if (!call.display->isEmpty())
+                environment.insert("DISPLAY", *call.display);
+        }
         program.setProcessEnvironment(environment);
         program.start(MARIVEND_PROGRAM, call.arguments);
         ASSERT_TRUE(program.waitForFinished(120'000));
