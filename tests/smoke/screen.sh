@@ -35,6 +35,21 @@ wait_for() {
     echo "saw $what"
 }
 
+# Gives the client a system bus of its own, on which the given program owns the location service's name and never
+# answers. The bus and the service end with the shell.
+silent_location_service() {
+    local address
+    dbus-daemon --nofork --print-address --config-file="$(dirname "${BASH_SOURCE[0]}")/../support/silent-bus.conf" \
+        --address="unix:path=$home/system-bus" >"$home/bus-address" 2>/dev/null &
+    service_pids+=($!)
+    wait_for "the system bus" 10 grep -qs . "$home/bus-address"
+    export DBUS_SYSTEM_BUS_ADDRESS=$(head -1 "$home/bus-address")
+    "$1" org.freedesktop.GeoClue2 >"$home/location-service" &
+    service_pids+=($!)
+    wait_for "the silent location service" 10 grep -q '^ready$' "$home/location-service"
+}
+service_pids=()
+
 # Whether a form has warned, from the client's error output.
 forms_warned() { grep 'qrc:' "$1"; }
 

@@ -1,25 +1,9 @@
 #include "support/SilentBus.h"
 
-#include <QFile>
-
 namespace {
 
 constexpr int patience = 60'000;
 constexpr char addressVariable[] = "DBUS_SYSTEM_BUS_ADDRESS";
-
-/// Whoever connects may own any name and call anyone.
-constexpr char configuration[] = R"(<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-BUS Bus Configuration 1.0//EN"
- "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
-<busconfig>
-  <listen>unix:path=%1</listen>
-  <auth>EXTERNAL</auth>
-  <policy context="default">
-    <allow own="*"/>
-    <allow send_destination="*"/>
-    <allow receive_sender="*"/>
-  </policy>
-</busconfig>
-)";
 
 /// The next line that the process writes, without its end.
 QByteArray nextLine(QProcess &process)
@@ -34,13 +18,10 @@ QByteArray nextLine(QProcess &process)
 SilentLocationService::SilentLocationService()
     : m_previousAddress(qgetenv(addressVariable))
 {
-    QFile config(m_folder.filePath(QStringLiteral("bus.conf")));
-    if (!config.open(QIODevice::WriteOnly)
-        || config.write(QString::fromLatin1(configuration).arg(m_folder.filePath(QStringLiteral("bus"))).toUtf8()) < 0)
-        return;
-    config.close();
-    m_bus.start(QStringLiteral("dbus-daemon"), {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
-                                                QStringLiteral("--config-file=") + config.fileName()});
+    m_bus.start(QStringLiteral("dbus-daemon"),
+                {QStringLiteral("--nofork"), QStringLiteral("--print-address"),
+                 QStringLiteral("--config-file=" MARIVEND_SILENT_BUS_CONFIG),
+                 QStringLiteral("--address=unix:path=") + m_folder.filePath(QStringLiteral("bus"))});
     const QByteArray address = nextLine(m_bus);
     if (address.isEmpty())
         return;
